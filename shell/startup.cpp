@@ -8,6 +8,7 @@
 #include "shell/legal_texts.h"
 #include "shell/shop.h"
 #include "shell/state.h"
+#include "shell/volumes.h"
 
 namespace {
 
@@ -78,9 +79,7 @@ void StartUp() {
   CreateNumberedFont(LargeFont, FontFace, 12, kNormalWeight);
   CreateNumberedFont(EmphasisFont, FontFace, 12, kBoldWeight);
 
-  SetSoundLevel(BackgroundSound, BackgroundVolume);
-  SetSoundLevel(CorrectSound, VoiceVolume);
-  SetSoundLevel(WrongSound, VoiceVolume);
+  ApplyVolumes();
 
   ScreenDispatcher();
 }
