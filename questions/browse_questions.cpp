@@ -63,8 +63,10 @@ void OnGadgetEvent() {
 // the topic's first question.
 void BrowseQuestions() {
   ItemLimit = static_cast<std::int8_t>(QuestionCount[gBinding->topic]);
-  NextScreen = 0;
-  RunTrainerScreen(gBinding->caption, StartAtFirstQuestion, DrawQuestion, OnGadgetEvent);
+  RunTrainerScreen({.caption = gBinding->caption,
+                    .onOpen = StartAtFirstQuestion,
+                    .draw = DrawQuestion,
+                    .onGadgetEvent = OnGadgetEvent});
 }
 
 void BrowseTopic(int topic) {

@@ -83,10 +83,10 @@ void OnGadgetEvent() {
 // The learn screen of the topic that gBinding names.
 void LearnQuestions() {
   ItemLimit = static_cast<std::int8_t>(QuestionCount[gBinding->topic]);
-  NextScreen = 0;
   ChooseStartQuestion();
   ChosenAnswer = 0;
-  RunTrainerScreen(gBinding->caption, nullptr, DrawQuestion, OnGadgetEvent);
+  RunTrainerScreen(
+      {.caption = gBinding->caption, .draw = DrawQuestion, .onGadgetEvent = OnGadgetEvent});
   ChosenAnswer = 0;
 }
 

@@ -25,17 +25,23 @@ void CreateBottomRow(int previousId, const std::string& previousText, int nextId
   CreateButton(LeaveButton, 560, 520, 200, 40, "Zurück zum Hauptmenu");
 }
 
-void RunTrainerScreen(const std::string& caption, void (*startItem)(), void (*draw)(),
-                      void (*onGadgetEvent)()) {
-  if (OpenScreenWindow(caption)) {
-    if (startItem) startItem();
+void RunTrainerScreen(const TrainerScreen& screen) {
+  NextScreen = 0;
+  if (screen.firstWaitEndsOnAnyEvent) FirstPass = 0;
+  if (OpenScreenWindow(screen.caption)) {
+    if (screen.onOpen) screen.onOpen();
     do {
       NextScreen = 0;
-      draw();
+      screen.draw();
+      // A click on the backdrop (gadget 0) and events that are not gadget
+      // events keep the wait going; the drawing stays as it is.
       do {
         WaitStep();
-        if (LastEvent == GadgetEvent) onGadgetEvent();
-      } while (LastEvent != CloseRequest && NextScreen < 1);
+        if (LastEvent == GadgetEvent && screen.onGadgetEvent) screen.onGadgetEvent();
+      } while (LastEvent != CloseRequest && NextScreen < 1 &&
+               !(screen.firstWaitEndsOnAnyEvent && FirstPass == 0));
+      if (screen.firstWaitEndsOnAnyEvent) FirstPass = 1;
+      if (screen.afterWait) screen.afterWait();
     } while (NextScreen != LeaveButton && LastEvent != CloseRequest);
   }
   NextScreen = kMainMenu;

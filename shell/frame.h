@@ -16,14 +16,34 @@ void WaitStep();
 void CreateBottomRow(int previousId, const std::string& previousText, int nextId,
                      const std::string& nextText);
 
-// The trainer form of a screen: opens window 1 with `caption`; if it opened,
-// runs `startItem` once (when given), then draws the screen for CurrentItem
-// and waits, again and again. Every gadget event first puts the gadget's id
-// into NextScreen and runs `onGadgetEvent`; an id of 1 or more ends the wait
-// and leads to a new drawing, "Zurück zum Hauptmenu" (99) and the close box
-// end the screen. Returns with window 1 closed and NextScreen 98.
-void RunTrainerScreen(const std::string& caption, void (*startItem)(), void (*draw)(),
-                      void (*onGadgetEvent)());
+// What a trainer screen gives its frame. Only the caption, the drawing and
+// the event cases are needed; the other steps are for the screens that keep
+// gadgets across drawings.
+struct TrainerScreen {
+  std::string caption;
+  // Once per visit, right after window 1 opened and before the first
+  // drawing: the start item, and gadgets that live for the whole visit.
+  void (*onOpen)() = nullptr;
+  // Every drawing: the gadgets made anew for CurrentItem.
+  void (*draw)() = nullptr;
+  // After every gadget event, with the gadget's id in NextScreen.
+  void (*onGadgetEvent)() = nullptr;
+  // After every wait, before the frame decides whether to draw again.
+  void (*afterWait)() = nullptr;
+  // The first wait of a visit ends on an event of any kind (a mouse move,
+  // the window's activation), so that the screen can show the state its
+  // after-wait step makes as soon as the candidate meets it. FirstPass is 0
+  // until that first wait has ended and 1 from then on.
+  bool firstWaitEndsOnAnyEvent = false;
+};
+
+// The trainer form of a screen: NextScreen := 0; opens window 1; if it
+// opened, runs onOpen, then draws the screen for CurrentItem and waits, again
+// and again. Every gadget event puts the gadget's id into NextScreen and runs
+// onGadgetEvent; an id of 1 or more ends the wait and leads to a new drawing,
+// "Zurück zum Hauptmenu" (99) and the close box end the screen. Returns with
+// window 1 closed and NextScreen 98.
+void RunTrainerScreen(const TrainerScreen& screen);
 
 // The two navigation rules of the trainer screens, for a step of -1 or +1:
 // stop at the first and last item, or wrap around to the other end.

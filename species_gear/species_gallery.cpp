@@ -48,6 +48,8 @@ void OnGadgetEvent() {
 // Every visit starts at the first species.
 void SpeciesGallery() {
   ItemLimit = static_cast<std::int8_t>(SpeciesCount);
-  NextScreen = 0;
-  RunTrainerScreen("Artenkenntnis", StartAtFirstSpecies, DrawSpecies, OnGadgetEvent);
+  RunTrainerScreen({.caption = "Artenkenntnis",
+                    .onOpen = StartAtFirstSpecies,
+                    .draw = DrawSpecies,
+                    .onGadgetEvent = OnGadgetEvent});
 }

@@ -147,13 +147,29 @@ inline bool DrawnAnew() {
 
 // ---- The fixture ----------------------------------------------------------
 
+struct MessageBoxShown {
+  std::string title, text;
+  unsigned flags;
+};
+
 class ScreenTest : public ::testing::Test {
  protected:
+  // The message boxes the screens showed during the test, in order.
+  std::vector<MessageBoxShown> messageBoxes;
+
   void SetUp() override {
     MakeFonts();
     OpenBackdrop();
+    // A message box that a screen shows is answered with OK and noted, so
+    // that no screen blocks a test in a modal loop.
+    messageBoxes.clear();
+    SetMessageBoxAnswerer([this](const std::string& title, const std::string& text, unsigned flags) {
+      messageBoxes.push_back({title, text, flags});
+      return static_cast<int>(kAnswerOk);
+    });
   }
   void TearDown() override {
+    SetMessageBoxAnswerer(nullptr);
     SetWaitHook(nullptr);
     SetRandomSource(nullptr);
     CloseNumberedWindow(ScreenWindow);
