@@ -5,9 +5,3 @@
 
 // FIXME: the options screen (volumes, sound test, banner links).
 void OptionsScreen() { NextScreen = kMainMenu; }
-// FIXME: the species naming quiz.
-void SpeciesQuiz() { NextScreen = kMainMenu; }
-// FIXME: the gear display of the ten fishing tasks.
-void BrowseGear() { NextScreen = kMainMenu; }
-// FIXME: the gear self-test with one drop-down list per gear item.
-void LearnGear() { NextScreen = kMainMenu; }

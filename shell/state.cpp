@@ -8,7 +8,7 @@ std::uint8_t ChosenAnswer;
 std::uint8_t FirstPass;
 std::int8_t PictureRequest;
 std::string LeaveRequest;
-std::int32_t GearListWidth;
+std::int16_t GearListWidth;
 
 std::uint8_t BackgroundVolume;
 std::uint8_t VoiceVolume;

@@ -61,7 +61,7 @@ extern std::uint8_t ChosenAnswer;
 extern std::uint8_t FirstPass;
 extern std::int8_t PictureRequest;
 extern std::string LeaveRequest;
-extern std::int32_t GearListWidth;
+extern std::int16_t GearListWidth;
 
 extern std::uint8_t BackgroundVolume;
 extern std::uint8_t VoiceVolume;
