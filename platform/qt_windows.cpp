@@ -327,6 +327,11 @@ NumberedWindow* CurrentParent() {
   return it == gWindows.end() ? nullptr : it->second;
 }
 
+QWidget* GadgetInWindow(int window, int id) {
+  auto it = gGadgets.find({window, id});
+  return it == gGadgets.end() ? nullptr : it->second;
+}
+
 void DestroyGadget(int window, int id) {
   auto it = gGadgets.find({window, id});
   if (it == gGadgets.end()) return;
@@ -339,7 +344,16 @@ void DestroyGadget(int window, int id) {
 // Puts a new gadget under (parent window, id), replacing the old one.
 Handle Register(int id, QWidget* widget, int x, int y, int w, int h, bool hasText) {
   NumberedWindow* parent = CurrentParent();
+  // A screen that is drawn anew between the press and the release of a
+  // button (the press took the focus from a drop-down list, whose focus-out
+  // ended the wait) must not swallow the click: the new button under the same
+  // id takes over the press, and the release on it completes the click.
+  auto* oldButton = dynamic_cast<QAbstractButton*>(GadgetInWindow(parent->number(), id));
+  const bool pressed = oldButton != nullptr && oldButton->isDown();
   DestroyGadget(parent->number(), id);
+  if (pressed) {
+    if (auto* newButton = dynamic_cast<QAbstractButton*>(widget)) newButton->setDown(true);
+  }
   gGadgets[{parent->number(), id}] = widget;
   if (hasText && gHasDefaultFont) widget->setFont(gDefaultFont);
   widget->setGeometry(x, y, w, h);
@@ -430,7 +444,6 @@ void CloseNumberedWindow(int number) {
   for (auto g = gGadgets.begin(); g != gGadgets.end();) {
     g = g->first.first == number ? gGadgets.erase(g) : std::next(g);
   }
-  std::erase_if(gQueue, [number](const QueuedEvent& e) { return e.window == number; });
   if (gParentWindow == number) gParentWindow = -1;
   // Windows opened later with this one as their transient parent live on.
   for (auto& [other, widget] : gWindows) {
@@ -441,6 +454,10 @@ void CloseNumberedWindow(int number) {
   }
   window->hide();
   delete window;
+  // Hiding the window takes the focus from its focused gadget, which reports
+  // that as an event of this window; nothing of a closed window may reach
+  // the next screen's wait.
+  std::erase_if(gQueue, [number](const QueuedEvent& e) { return e.window == number; });
 }
 
 Handle GetWindowHandle(int number) {
@@ -750,6 +767,11 @@ void ClickGadget(int window, int id) {
 }
 
 void PostGadgetEvent(int window, int id) { Queue(GadgetEvent, window, id); }
+
+void DiscardPendingEvents() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  gQueue.clear();
+}
 
 void RequestWindowClose(int number) {
   if (QWidget* window = WindowWidget(number)) window->close();

@@ -45,6 +45,9 @@ void ClickGadget(int window, int id);
 // Queues a gadget event of gadget `id` in `window` without simulating input,
 // for measuring a screen's own work.
 void PostGadgetEvent(int window, int id);
+// Drops every event that is queued and not yet taken by a wait, so that a
+// test meets the next wait with nothing pending.
+void DiscardPendingEvents();
 // Asks window `number` to close, as its close box does.
 void RequestWindowClose(int number);
 // Queues an event of another kind (a mouse move over the window) for window 1.

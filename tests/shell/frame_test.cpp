@@ -1,0 +1,232 @@
+// The trainer form of the screen frame, on a small screen of its own: when a
+// wait ends, what is drawn anew, the once-per-visit and after-wait steps, the
+// first-wait rule, and how a screen is left. Then the two ways a drop-down
+// list's focus could upset the screens: a click on a button while the list
+// has the focus, and a menu that follows a screen left with the list focused.
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
+#include "screen_fixture.h"
+#include "shell/frame.h"
+#include "shell/screens.h"
+#include "shell/startup.h"
+
+namespace {
+
+using namespace screen_test;
+
+enum : int { kToyButton = 5, kToyList = 42 };
+
+struct ToyLog {
+  int opened = 0;
+  bool windowOpenWhenOpened = false;
+  bool drawnBeforeOpened = false;
+  int drawn = 0;
+  int afterWaits = 0;
+  std::vector<int> gadgetEvents;
+} gLog;
+
+bool gQuietOpening = false;
+
+void ToyOpen() {
+  if (gQuietOpening) DiscardPendingEvents();
+  ++gLog.opened;
+  gLog.windowOpenWhenOpened = FindWindowWidget(ScreenWindow) != nullptr;
+  gLog.drawnBeforeOpened = gLog.drawn > 0;
+  CreateDropDownList(kToyList, 550, 40, 210, 300);
+  for (const char* text : {"", "eins", "zwei"}) InsertGadgetItem(kToyList, -1, text);
+}
+void ToyDraw() {
+  ++gLog.drawn;
+  CreateButton(kToyButton, 40, 40, 200, 40, "Taste");
+  CreateBottomRow(30, "<== Zurück", 31, "Weiter ==>");
+}
+void ToyEvent() { gLog.gadgetEvents.push_back(NextScreen); }
+void ToyAfterWait() { ++gLog.afterWaits; }
+
+bool gFirstWaitRule = false;
+void ToyScreen() {
+  RunTrainerScreen({.caption = "Probe",
+                    .onOpen = ToyOpen,
+                    .draw = ToyDraw,
+                    .onGadgetEvent = ToyEvent,
+                    .afterWait = ToyAfterWait,
+                    .firstWaitEndsOnAnyEvent = gFirstWaitRule});
+}
+
+class FrameTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    gLog = ToyLog();
+    gFirstWaitRule = false;
+    gQuietOpening = false;
+    // Whatever the screen before left in it.
+    NextScreen = 17;
+    FirstPass = 7;
+  }
+};
+
+TEST_F(FrameTest, OnlyGadgetEventsOfGadgetsFromOneUpDrawAnew) {
+  Run(ToyScreen, {
+                     [] {
+                       EXPECT_EQ(NextScreen, 0);
+                       EXPECT_EQ(gLog.drawn, 1);
+                       ClickGadget(BackdropWindow, 0);
+                     },
+                     [] {
+                       // The backdrop's gadget 0 keeps the wait going.
+                       EXPECT_EQ(gLog.gadgetEvents, std::vector<int>{0});
+                       EXPECT_EQ(NextScreen, 0);
+                       SendMouseMove(ScreenWindow, 400, 300);
+                     },
+                     [] {
+                       EXPECT_EQ(gLog.drawn, 1);
+                       EXPECT_EQ(gLog.afterWaits, 0);
+                       ClickGadget(ScreenWindow, kToyButton);
+                     },
+                     [] {
+                       EXPECT_EQ(gLog.drawn, 2);
+                       EXPECT_EQ(gLog.afterWaits, 1);
+                       EXPECT_EQ(NextScreen, 0) << "a new drawing starts from 0";
+                       ClickGadget(ScreenWindow, LeaveButton);
+                     },
+                 });
+  EXPECT_EQ(gLog.opened, 1);
+  EXPECT_TRUE(gLog.windowOpenWhenOpened);
+  EXPECT_FALSE(gLog.drawnBeforeOpened);
+  EXPECT_EQ(gLog.drawn, 2);
+  EXPECT_EQ(gLog.afterWaits, 2);
+  EXPECT_EQ(gLog.gadgetEvents, (std::vector<int>{0, kToyButton, LeaveButton}));
+  EXPECT_EQ(FirstPass, 7) << "a screen without the first-wait rule leaves FirstPass alone";
+}
+
+TEST_F(FrameTest, LeaveButtonAndCloseBoxBothLeadToTheMainMenu) {
+  for (bool closeBox : {false, true}) {
+    SCOPED_TRACE(closeBox ? "close box" : "leave button");
+    gLog = ToyLog();
+    Run(ToyScreen, {[] { ClickGadget(ScreenWindow, kToyButton); },
+                    [closeBox] {
+                      if (closeBox) {
+                        RequestWindowClose(ScreenWindow);
+                      } else {
+                        ClickGadget(ScreenWindow, LeaveButton);
+                      }
+                    }});
+    EXPECT_EQ(NextScreen, kMainMenu);
+    EXPECT_EQ(FindWindowWidget(ScreenWindow), nullptr);
+    EXPECT_EQ(gLog.opened, 1);
+    EXPECT_EQ(gLog.drawn, 2);
+    EXPECT_EQ(LastEvent, closeBox ? CloseRequest : GadgetEvent);
+  }
+}
+
+TEST_F(FrameTest, FirstWaitEndsOnAnyEventAndOnlyTheFirst) {
+  gFirstWaitRule = true;
+  // The window's own events of its opening are dropped, so that the first
+  // event the frame meets is the mouse move.
+  gQuietOpening = true;
+  Run(ToyScreen, {
+                     [] {
+                       EXPECT_EQ(gLog.drawn, 1);
+                       EXPECT_EQ(FirstPass, 0);
+                       SendMouseMove(ScreenWindow, 400, 300);
+                     },
+                     [] {
+                       EXPECT_EQ(gLog.drawn, 2);
+                       EXPECT_EQ(gLog.afterWaits, 1);
+                       EXPECT_EQ(FirstPass, 1);
+                       EXPECT_EQ(NextScreen, 0);
+                       SendMouseMove(ScreenWindow, 410, 300);
+                     },
+                     [] {
+                       EXPECT_EQ(gLog.drawn, 2) << "a later mouse move drew the screen again";
+                       EXPECT_EQ(gLog.afterWaits, 1);
+                       RequestWindowClose(ScreenWindow);
+                     },
+                 });
+  EXPECT_EQ(NextScreen, kMainMenu);
+  EXPECT_EQ(FirstPass, 1);
+}
+
+// The candidate picks in a drop-down list and then clicks a button: pressing
+// the button takes the focus from the list, the list reports that, and the
+// screen is drawn anew before the button is released.
+TEST_F(FrameTest, AClickCompletesWhenTheScreenIsDrawnAnewDuringThePress) {
+  QWidget* pressed = nullptr;
+  Run(ToyScreen, {
+                     [] {
+                       QWidget* list = FindGadget(ScreenWindow, kToyList);
+                       FindWindowWidget(ScreenWindow)->activateWindow();
+                       list->setFocus(Qt::MouseFocusReason);
+                     },
+                     [&] {
+                       ASSERT_TRUE(FindGadget(ScreenWindow, kToyList)->hasFocus());
+                       gLog.gadgetEvents.clear();
+                       pressed = FindGadget(ScreenWindow, 31);
+                       QTest::mousePress(pressed, Qt::LeftButton, Qt::NoModifier,
+                                         pressed->rect().center());
+                     },
+                     [&] {
+                       // The focus-out of the list ended the wait.
+                       EXPECT_EQ(gLog.gadgetEvents, std::vector<int>{kToyList});
+                       QWidget* button = FindGadget(ScreenWindow, 31);
+                       ASSERT_NE(button, pressed) << "the screen was not drawn anew";
+                       QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier,
+                                           button->rect().center());
+                     },
+                     [] {
+                       EXPECT_EQ(gLog.gadgetEvents, (std::vector<int>{kToyList, 31}));
+                       // A release away from the button is no click.
+                       QWidget* button = FindGadget(ScreenWindow, kToyButton);
+                       QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier,
+                                         button->rect().center());
+                       QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(-5, -5));
+                       SendMouseMove(ScreenWindow, 400, 300);
+                     },
+                     [] {
+                       EXPECT_EQ(gLog.gadgetEvents, (std::vector<int>{kToyList, 31}));
+                       ClickGadget(ScreenWindow, LeaveButton);
+                     },
+                 });
+}
+
+// Leaving a screen whose drop-down list has the focus: the menu that follows
+// opens once and waits for the candidate.
+TEST_F(FrameTest, TheMenuAfterAScreenLeftWithAFocusedListOpensOnceAndWaits) {
+  LoadRealCatalogue();
+  struct Case {
+    const char* name;
+    std::int8_t code;
+    int list;
+  };
+  for (const Case& c : {Case{"species quiz", kSpeciesQuiz, 42}, Case{"gear self-test", kLearnGear, 46},
+                        Case{"toy screen", 0, kToyList}}) {
+    SCOPED_TRACE(c.name);
+    NextScreen = c.code;
+    const int list = c.list;
+    Run(c.code == 0 ? ToyScreen : RunScreen,
+        {[list] {
+           FindWindowWidget(ScreenWindow)->activateWindow();
+           FindGadget(ScreenWindow, list)->setFocus(Qt::MouseFocusReason);
+         },
+         [list] {
+           ASSERT_TRUE(FindGadget(ScreenWindow, list)->hasFocus());
+           ClickGadget(ScreenWindow, LeaveButton);
+         }});
+    ASSERT_EQ(NextScreen, kMainMenu);
+    int menuWaits = 0;
+    std::string caption;
+    Run(RunScreen, {[&] {
+          ++menuWaits;
+          caption = Caption();
+          ClickGadget(ScreenWindow, LeaveButton);
+        }});
+    EXPECT_EQ(menuWaits, 1);
+    EXPECT_EQ(caption, "Hauptmenu Fischerprüfung für das Bundesland Nordrhein Westfalen");
+    EXPECT_EQ(NextScreen, kEndProgram);
+  }
+}
+
+}  // namespace
