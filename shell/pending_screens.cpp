@@ -3,5 +3,3 @@
 #include "shell/screens.h"
 #include "shell/state.h"
 
-// FIXME: the options screen (volumes, sound test, banner links).
-void OptionsScreen() { NextScreen = kMainMenu; }
