@@ -366,3 +366,57 @@ e2e_road_to_main_menu() {
   e2e_accept_notices
   e2e_wait_window "$MAIN_MENU_CAPTION" 20
 }
+
+# ---- Web addresses and track bars --------------------------------------------
+
+# e2e_fake_browser: puts a fake xdg-open first in PATH, before the program
+# starts. Qt opens a web address with xdg-open when PATH holds one, which is
+# the case under openbox without a desktop environment; the fake writes each
+# address it is given, one a line, to $E2E_OPENED and then fails as xdg-open
+# does when it finds no browser. Qt starts it with the command line cut at
+# blanks, so its folder must have none.
+e2e_fake_browser() {
+  E2E_FAKE_BIN="$E2E_TMP/bin"
+  E2E_OPENED="$E2E_TMP/opened.txt"
+  [[ "$E2E_FAKE_BIN" != *" "* ]] || e2e_fail "the temporary folder $E2E_TMP has a blank in its path"
+  mkdir -p "$E2E_FAKE_BIN"
+  : >"$E2E_OPENED"
+  cat >"$E2E_FAKE_BIN/xdg-open" <<FAKE
+#!/bin/sh
+printf '%s\n' "\$*" >>"$E2E_OPENED"
+exit 3
+FAKE
+  chmod +x "$E2E_FAKE_BIN/xdg-open"
+  export PATH="$E2E_FAKE_BIN:$PATH"
+}
+
+e2e_opened_count() { wc -l <"$E2E_OPENED"; }
+
+# e2e_wait_opened N ADDRESS [SECONDS]: waits until the fake xdg-open has been
+# given N addresses, and the Nth is ADDRESS.
+e2e_wait_opened() {
+  local n="$1" address="$2" seconds="${3:-10}"
+  e2e_wait_for "$seconds" "address $n ($address) at xdg-open" e2e_has_opened "$n"
+  local got
+  got=$(sed -n "${n}p" "$E2E_OPENED")
+  [[ "$got" == "$address" ]] || e2e_fail "xdg-open got \"$got\" as address $n, expected \"$address\""
+}
+
+e2e_has_opened() { (($(e2e_opened_count) >= $1)); }
+
+# The visible windows of the program, one id a line.
+e2e_program_windows() {
+  xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" 2>/dev/null | sort
+}
+
+# e2e_bar_fill ID X Y W H: sets BAR_FILL to the number of pixels along the
+# middle line of a track bar (box in client coordinates of window ID) that
+# are drawn in the highlight colour, which fills the groove from its left end
+# up to the thumb: the further right the thumb, the larger.
+e2e_bar_fill() {
+  local id="$1" x="$2" y="$3" w="$4" h="$5"
+  e2e_geometry "$id"
+  BAR_FILL=$(import -window root -crop "${w}x1+$((WIN_X + x))+$((WIN_Y + y + h / 2))" +repage txt:- |
+    awk -F'[(),]' 'NR > 1 { r = $3; g = $4; b = $5; if (b > r + 60 && b > g + 20) n++ } END { print n + 0 }') ||
+    e2e_fail "could not read the screen"
+}
