@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
@@ -131,6 +132,28 @@ inline QImage ShownPicture(int id, int window = ScreenWindow) {
 inline QImage NumberedImage(int number) {
   const QImage* image = ImageForTesting(number);
   return image ? image->convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+// The entries of a drop-down list of window 1, in their order.
+inline std::vector<std::string> ListEntries(int id) {
+  std::vector<std::string> entries;
+  if (auto* list = dynamic_cast<QComboBox*>(FindGadget(ScreenWindow, id))) {
+    for (int i = 0; i < list->count(); ++i) entries.push_back(list->itemText(i).toStdString());
+  }
+  return entries;
+}
+// Picks the entry at `position` of a drop-down list of window 1, as a click
+// on that entry in the open list does: the selection changes and the list
+// reports the pick.
+inline void PickEntry(int id, int position) {
+  if (auto* list = dynamic_cast<QComboBox*>(FindGadget(ScreenWindow, id))) {
+    list->setCurrentIndex(position);
+    emit list->activated(position);
+  }
+}
+inline int SelectedEntry(int id) {
+  auto* list = dynamic_cast<QComboBox*>(FindGadget(ScreenWindow, id));
+  return list ? list->currentIndex() : -2;
 }
 
 // Tags the current drawing (through its leave button, which every screen
