@@ -2,6 +2,7 @@
 // web addresses, random numbers and sorting.
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -37,6 +38,39 @@ std::mt19937& Generator() {
     return std::mt19937(seed);
   }();
   return generator;
+}
+
+// Breaks every line of `text` that is wider than `width` at blanks, as a
+// word processor does; a single word wider than that is split where it
+// reaches the edge.
+QString BreakLines(const QString& text, const QFontMetrics& metrics, int width) {
+  QStringList out;
+  for (const QString& line : text.split('\n')) {
+    if (metrics.horizontalAdvance(line) <= width) {
+      out << line;
+      continue;
+    }
+    QString current;
+    for (const QString& word : line.split(' ')) {
+      const QString joined = current.isEmpty() ? word : current + ' ' + word;
+      if (metrics.horizontalAdvance(joined) <= width) {
+        current = joined;
+        continue;
+      }
+      if (!current.isEmpty()) out << current;
+      current = word;
+      while (metrics.horizontalAdvance(current) > width && current.size() > 1) {
+        int fits = 1;
+        while (fits < current.size() && metrics.horizontalAdvance(current.left(fits + 1)) <= width) {
+          ++fits;
+        }
+        out << current.left(fits);
+        current = current.mid(fits);
+      }
+    }
+    out << current;
+  }
+  return out.join('\n');
 }
 
 }  // namespace
@@ -84,20 +118,23 @@ int ShowMessageBox(const std::string& title, const std::string& text, unsigned f
   box.setWindowModality(Qt::ApplicationModal);
   box.setWindowTitle(QString::fromUtf8(title));
   box.setTextFormat(Qt::PlainText);
-  box.setText(QString::fromUtf8(text).replace("\r\n", "\n").replace('\r', '\n'));
-  // Like the window system's own boxes, the box grows to its longest line
-  // instead of breaking lines of its own into the ones the text already has,
-  // within the widest box Qt lays out (the display less 480 pixels, at most
-  // 1000) less the icon and the margins.
+  const QString lines = QString::fromUtf8(text).replace("\r\n", "\n").replace('\r', '\n');
+  box.setText(lines);
+  // Like the window system's own boxes, the box grows to its longest line,
+  // up to five eighths of the display's width; a longer line is broken at
+  // its blanks, so that every word shows whole on any display.
   if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) {
-    int longest = 0;
-    for (const QString& line : box.text().split('\n')) {
-      longest = std::max(longest, label->fontMetrics().horizontalAdvance(line));
-    }
     QScreen* screen = QGuiApplication::primaryScreen();
     const int display = screen ? screen->availableGeometry().width() : 1024;
-    const int room = std::min(display - 480, 1000) - 150;
-    label->setMinimumWidth(std::max(0, std::min(longest + 8, room)));
+    const int widest = std::max(200, std::min(display * 5 / 8, 850));
+    const QFontMetrics metrics = label->fontMetrics();
+    const QString broken = BreakLines(lines, metrics, widest);
+    int longest = 0;
+    for (const QString& line : broken.split('\n')) {
+      longest = std::max(longest, metrics.horizontalAdvance(line));
+    }
+    box.setText(broken);
+    label->setMinimumWidth(longest + 8);
   }
   if ((flags & 0xF0) == kIconQuestion) box.setIcon(QMessageBox::Question);
   else if ((flags & 0xF0) == kIconExclamation) box.setIcon(QMessageBox::Warning);
