@@ -1,13 +1,14 @@
 #!/bin/bash
 # Takes screenshots of the real program for a person to look at: the splash,
 # the licence and link notices, the main menu, the browse and learn screens of
-# the six topics (every question) and the 44 pages of the species gallery. It
-# runs the program under its own Xvfb (1024 x 768) with openbox and ends it
-# through "Programm beenden".
+# the six topics (every question), the 44 pages of the species gallery, the
+# species quiz, the ten tasks of the gear display, the gear self-test and the
+# options screen. It runs the program under its own Xvfb (1024 x 768) with
+# openbox and ends it through "Programm beenden".
 #
 # Usage: tools/screenshots.sh <program> <folder> [--first-only]
 #   --first-only: one browse and one learn screen per topic instead of every
-#   question.
+#   question, and one page of the gallery, the quiz and the gear display.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../tests/e2e/lib/common.sh"
@@ -134,6 +135,53 @@ for ((page = 1; page <= pages; page++)); do
   e2e_window_shot "$screen" "$(printf 'gallery-%02d' "$page")"
 done
 back_to_menu "$screen"
+
+# Species quiz: the start species, then the next ones.
+open_from_menu 300 370 "Artenkenntnis lernen"
+screen="$WINDOW"
+e2e_window_shot "$screen" quiz-01
+if [[ $first_only == no ]]; then
+  for page in 02 03; do
+    press_and_wait "$screen" 340 520 200 40 || e2e_log "quiz page $page looks like the one before"
+    e2e_window_shot "$screen" "quiz-$page"
+  done
+fi
+back_to_menu "$screen"
+
+# Gear display: every task, paging forward until the last stops it.
+open_from_menu 40 420 "Angelgeräte zusammenstellen"
+screen="$WINDOW"
+task=1
+e2e_window_shot "$screen" gear-01
+if [[ $first_only == no ]]; then
+  while press_and_wait "$screen" 340 520 200 40; do
+    task=$((task + 1))
+    e2e_window_shot "$screen" "$(printf 'gear-%02d' "$task")"
+  done
+fi
+back_to_menu "$screen"
+
+# Gear self-test: the order reminder over the lists, then task 6.
+open_from_menu 300 420 "Prüfungsrelevanz (2 Punkte)"
+box="$WINDOW"
+e2e_shot gear-test-reminder
+e2e_keys "$box" Return
+e2e_wait_gone "$box"
+e2e_wait_window "Angelgeräte zusammenstellen lernen" 10
+screen="$WINDOW"
+sleep 0.3
+e2e_window_shot "$screen" gear-test-06
+back_to_menu "$screen"
+
+# Options.
+e2e_wait_window "$MAIN_MENU_CAPTION" 10
+e2e_click "$WINDOW" 250 520 300 40
+e2e_wait_window "www.quandel-angelsport.example und Optionen - Auf den entsprechenden Button Drücken um zur Homepage zu gelangen" 10
+screen="$WINDOW"
+sleep 0.3
+e2e_window_shot "$screen" options
+e2e_click "$screen" 560 530 200 40
+e2e_wait_gone "$screen"
 
 e2e_wait_window "$MAIN_MENU_CAPTION" 10
 e2e_click "$WINDOW" 560 520 200 40
