@@ -25,19 +25,6 @@ const TopicBinding kBindings[] = {
 
 const TopicBinding* gBinding = &kBindings[0];
 
-// A random question that is neither the first nor the last, so that the
-// candidate does not always begin at the same place. A topic of fewer than
-// three questions has no such question and starts at its first.
-void ChooseStartQuestion() {
-  if (ItemLimit < 3) {
-    CurrentItem = 1;
-    return;
-  }
-  do {
-    CurrentItem = static_cast<std::int8_t>(RandomUpTo(ItemLimit));
-  } while (!(CurrentItem > 1 && CurrentItem < ItemLimit));
-}
-
 void DrawQuestion() {
   const TextRow& row = QuestionRow(gBinding->topic, CurrentItem);
   for (int i = 0; i <= 3; ++i) {
@@ -83,7 +70,7 @@ void OnGadgetEvent() {
 // The learn screen of the topic that gBinding names.
 void LearnQuestions() {
   ItemLimit = static_cast<std::int8_t>(QuestionCount[gBinding->topic]);
-  ChooseStartQuestion();
+  ChooseRandomStartItem();
   ChosenAnswer = 0;
   RunTrainerScreen(
       {.caption = gBinding->caption, .draw = DrawQuestion, .onGadgetEvent = OnGadgetEvent});

@@ -48,6 +48,16 @@ void RunTrainerScreen(const TrainerScreen& screen) {
   CloseNumberedWindow(ScreenWindow);
 }
 
+void ChooseRandomStartItem() {
+  if (ItemLimit < 3) {
+    CurrentItem = 1;
+    return;
+  }
+  do {
+    CurrentItem = static_cast<std::int8_t>(RandomUpTo(ItemLimit));
+  } while (!(CurrentItem > 1 && CurrentItem < ItemLimit));
+}
+
 // CurrentItem is a signed byte: the step one past the last item must still
 // be seen as past it, which holds for the at most 126 items a screen pages.
 void StepStopping(int step) {

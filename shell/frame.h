@@ -45,6 +45,12 @@ struct TrainerScreen {
 // window 1 closed and NextScreen 98.
 void RunTrainerScreen(const TrainerScreen& screen);
 
+// A random start item strictly between the first and the last, uniform over
+// 2 to ItemLimit - 1, so that the candidate does not always begin at the same
+// place. With fewer than three items there is none such, and the screen
+// starts at its first.
+void ChooseRandomStartItem();
+
 // The two navigation rules of the trainer screens, for a step of -1 or +1:
 // stop at the first and last item, or wrap around to the other end.
 void StepStopping(int step);

@@ -27,19 +27,6 @@ constexpr const char* kPrompt = "Ihre Auswahl bitte !";
 // picked, and every verdict is "Falsche Lösung".
 bool gNameListMade = false;
 
-// A random species that is neither the first nor the last, so that the quiz
-// does not always begin at the same place. With fewer than three species
-// there is none such, and the quiz starts at the first.
-void ChooseStartSpecies() {
-  if (ItemLimit < 3) {
-    CurrentItem = 1;
-    return;
-  }
-  do {
-    CurrentItem = static_cast<std::int8_t>(RandomUpTo(ItemLimit));
-  } while (!(CurrentItem > 1 && CurrentItem < ItemLimit));
-}
-
 // The list lives for the whole visit: it holds the candidate's pick across
 // every drawing.
 void MakeNameList() {
@@ -85,7 +72,7 @@ void OnGadgetEvent() {
 
 void SpeciesQuiz() {
   ItemLimit = static_cast<std::int8_t>(SpeciesCount);
-  ChooseStartSpecies();
+  ChooseRandomStartItem();
   gNameListMade = false;
   RunTrainerScreen({.caption = "Artenkenntnis lernen",
                     .onOpen = MakeNameList,
