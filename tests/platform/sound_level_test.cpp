@@ -24,45 +24,16 @@
 #include "platform/internal.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "sound_recording.h"
 
 namespace {
 
 using Bytes = std::vector<unsigned char>;
-constexpr int kRate = 48000;
+using sound_recording::kRate;
 constexpr double kPi = 3.14159265358979323846;
 
-std::filesystem::path gRecording;
-
-// OpenAL is told to write into a file instead of a sound card, at the rate of
-// the test sounds (no resampling), as floats without a limiter, so that the
-// samples in the file are the sounds times their gains.
-class RecordingEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    directory_ =
-        std::filesystem::temp_directory_path() / ("sound_level_test." + std::to_string(getpid()));
-    std::filesystem::create_directories(directory_);
-    gRecording = directory_ / "recording.wav";
-    const auto config = directory_ / "alsoft.conf";
-    std::ofstream(config) << "[general]\n"
-                          << "drivers = wave\n"
-                          << "channels = stereo\n"
-                          << "sample-type = float32\n"
-                          << "frequency = " << kRate << "\n"
-                          << "output-limiter = false\n"
-                          << "[wave]\n"
-                          << "file = " << gRecording.string() << "\n";
-    setenv("ALSOFT_CONF", config.c_str(), 1);
-    // ctest chooses the null output for every test program; this one needs the writer.
-    setenv("ALSOFT_DRIVERS", "wave", 1);
-  }
-  void TearDown() override { std::filesystem::remove_all(directory_); }
-
- private:
-  std::filesystem::path directory_;
-};
-
-const auto* const gEnvironment = ::testing::AddGlobalTestEnvironment(new RecordingEnvironment);
+const auto* const gEnvironment =
+    ::testing::AddGlobalTestEnvironment(new sound_recording::WaveOutput("sound_level_test"));
 
 void Put16(Bytes& out, unsigned value) {
   out.push_back(static_cast<unsigned char>(value));
@@ -137,40 +108,18 @@ std::vector<Window> Record(const std::function<void()>& play) {
   play();
   ReleaseSounds();
 
-  std::ifstream in(gRecording, std::ios::binary);
-  const Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  // Find the samples: float, two channels, at our rate.
-  std::size_t at = 12;
-  std::size_t dataAt = 0;
-  while (at + 8 <= file.size()) {
-    std::uint32_t size;
-    std::memcpy(&size, &file[at + 4], 4);
-    if (std::memcmp(&file[at], "fmt ", 4) == 0) {
-      std::uint16_t channels, bits;
-      std::uint32_t rate;
-      std::memcpy(&channels, &file[at + 10], 2);
-      std::memcpy(&rate, &file[at + 12], 4);
-      std::memcpy(&bits, &file[at + 22], 2);
-      EXPECT_EQ(channels, 2);
-      EXPECT_EQ(rate, static_cast<std::uint32_t>(kRate));
-      EXPECT_EQ(bits, 32);
-    }
-    if (std::memcmp(&file[at], "data", 4) == 0) {
-      dataAt = at + 8;
-      break;
-    }
-    at += 8 + size + (size & 1);
-  }
-  EXPECT_NE(dataAt, 0u) << "no recording in " << gRecording;
+  const sound_recording::Recorded recorded = sound_recording::ReadRecording();
+  EXPECT_TRUE(recorded.found) << "no recording in " << sound_recording::gRecording;
+  EXPECT_EQ(recorded.channels, 2);
+  EXPECT_EQ(recorded.rate, kRate);
+  EXPECT_EQ(recorded.bits, 32);
   std::vector<Window> windows;
-  if (dataAt == 0) return windows;
-  const std::size_t frames = (file.size() - dataAt) / 8;
-  const auto* samples = reinterpret_cast<const float*>(&file[dataAt]);
+  const std::size_t frames = recorded.left.size();
   for (std::size_t start = 0; start + kWindow <= frames; start += kWindow) {
     double left = 0, right = 0;
     for (std::size_t i = start; i < start + kWindow; ++i) {
-      left += double{samples[2 * i]} * samples[2 * i];
-      right += double{samples[2 * i + 1]} * samples[2 * i + 1];
+      left += double{recorded.left[i]} * recorded.left[i];
+      right += double{recorded.right[i]} * recorded.right[i];
     }
     windows.push_back({std::sqrt(left / kWindow), std::sqrt(right / kWindow)});
   }

@@ -29,6 +29,7 @@
 #include "content/embedded.h"
 #include "platform/internal.h"  // ReleaseSounds: the recording ends when the output closes
 #include "screen_fixture.h"
+#include "sound_recording.h"
 #include "shell/screens.h"
 #include "shell/startup.h"
 #include "shell/volumes.h"
@@ -44,38 +45,12 @@ const std::string kNewsPage = "http://www.quandel-angelsport.example/new/index.p
 const std::string kShopPage = "http://www.quandel-angelsport.example";
 const std::string kOutletPage = "http://www.angel-outlet.example/";
 
-constexpr int kRate = 48000;
+using sound_recording::kRate;
 constexpr int kWindow = kRate / 100;  // 10 ms
 constexpr double kSilence = 1e-4;     // -80 dB of full scale
-std::filesystem::path gRecording;
 
-// OpenAL writes what it plays into a file, at a fixed rate, as floats and
-// without a limiter: the samples there are the sounds times their levels.
-class RecordingEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    directory_ = std::filesystem::temp_directory_path() /
-                 ("options_screen_test." + std::to_string(getpid()));
-    std::filesystem::create_directories(directory_);
-    gRecording = directory_ / "recording.wav";
-    const auto config = directory_ / "alsoft.conf";
-    std::ofstream(config) << "[general]\n"
-                          << "drivers = wave\n"
-                          << "channels = stereo\n"
-                          << "sample-type = float32\n"
-                          << "frequency = " << kRate << "\n"
-                          << "output-limiter = false\n"
-                          << "[wave]\n"
-                          << "file = " << gRecording.string() << "\n";
-    setenv("ALSOFT_CONF", config.c_str(), 1);
-    setenv("ALSOFT_DRIVERS", "wave", 1);
-  }
-  void TearDown() override { std::filesystem::remove_all(directory_); }
-
- private:
-  std::filesystem::path directory_;
-};
-const auto* const gEnvironment = ::testing::AddGlobalTestEnvironment(new RecordingEnvironment);
+const auto* const gEnvironment =
+    ::testing::AddGlobalTestEnvironment(new sound_recording::WaveOutput("options_screen_test"));
 
 // ---- What was heard ---------------------------------------------------------
 
@@ -102,26 +77,13 @@ struct Recording {
 };
 
 Recording ReadRecording() {
-  std::ifstream in(gRecording, std::ios::binary);
-  const std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)),
-                                        std::istreambuf_iterator<char>());
-  std::size_t at = 12;
-  while (at + 8 <= file.size() && std::memcmp(&file[at], "data", 4) != 0) {
-    std::uint32_t size;
-    std::memcpy(&size, &file[at + 4], 4);
-    at += 8 + size + (size & 1);
-  }
   Recording recording;
-  if (at + 8 > file.size()) {
-    ADD_FAILURE() << "no recording in " << gRecording;
+  const sound_recording::Recorded recorded = sound_recording::ReadRecording();
+  if (!recorded.found) {
+    ADD_FAILURE() << "no recording in " << sound_recording::gRecording;
     return recording;
   }
-  const std::size_t frames = (file.size() - at - 8) / 8;
-  for (std::size_t i = 0; i < frames; ++i) {
-    float left;
-    std::memcpy(&left, &file[at + 8 + 8 * i], 4);
-    recording.samples.push_back(left);
-  }
+  recording.samples.assign(recorded.left.begin(), recorded.left.end());
   recording.envelope = EnvelopeOf(recording.samples, 0, kWindow);
   return recording;
 }
