@@ -489,6 +489,10 @@ int GetInnerHeight() {
 void ActivateCurrentWindow() {
   if (gOpenOrder.empty()) return;
   QWidget* window = WindowWidget(gOpenOrder.back());
+  // Some window managers offer a minimise button that the window does not
+  // ask for, and there may be no task bar to bring it back from: a click on
+  // the backdrop does.
+  if (window->isMinimized()) window->showNormal();
   window->raise();
   window->activateWindow();
 }

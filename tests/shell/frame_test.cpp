@@ -102,6 +102,20 @@ TEST_F(FrameTest, OnlyGadgetEventsOfGadgetsFromOneUpDrawAnew) {
   EXPECT_EQ(FirstPass, 7) << "a screen without the first-wait rule leaves FirstPass alone";
 }
 
+// The window manager may offer a minimise button that the screen window does
+// not ask for; a click on the backdrop brings the window back.
+TEST_F(FrameTest, AMinimisedScreenWindowComesBackOnABackdropClick) {
+  Run(ToyScreen, {[] {
+                    FindWindowWidget(ScreenWindow)->showMinimized();
+                    ClickGadget(BackdropWindow, 0);
+                  },
+                  [] {
+                    EXPECT_FALSE(FindWindowWidget(ScreenWindow)->isMinimized());
+                    EXPECT_TRUE(FindWindowWidget(ScreenWindow)->isVisible());
+                    ClickGadget(ScreenWindow, LeaveButton);
+                  }});
+}
+
 TEST_F(FrameTest, LeaveButtonAndCloseBoxBothLeadToTheMainMenu) {
   for (bool closeBox : {false, true}) {
     SCOPED_TRACE(closeBox ? "close box" : "leave button");
