@@ -420,3 +420,153 @@ e2e_bar_fill() {
     awk -F'[(),]' 'NR > 1 { r = $3; g = $4; b = $5; if (b > r + 60 && b > g + 20) n++ } END { print n + 0 }') ||
     e2e_fail "could not read the screen"
 }
+
+# ---- Screen signatures, drop-down lists, the way back to the menu ------------
+
+# e2e_region_signature ID X Y W H: sets REGION_SIGNATURE to a digest of the
+# pixels of the box (client coordinates of window ID) as it is on the screen
+# now, and REGION_SPREAD as e2e_region_colour does (0: one flat colour).
+e2e_region_signature() {
+  local id="$1" x="$2" y="$3" w="$4" h="$5" values
+  e2e_geometry "$id"
+  values=$(import -window root -crop "${w}x$h+$((WIN_X + x))+$((WIN_Y + y))" +repage \
+    -format '%# %[fx:round(255*standard_deviation)]' info:) ||
+    e2e_fail "could not read the screen"
+  read -r REGION_SIGNATURE REGION_SPREAD <<<"$values"
+}
+
+# e2e_wait_signature ID X Y W H is|not SIGNATURE SECONDS WHAT: waits until
+# the box's signature is (or is no longer) SIGNATURE; sets REGION_SIGNATURE.
+e2e_wait_signature() {
+  local id="$1" x="$2" y="$3" w="$4" h="$5" relation="$6" signature="$7" seconds="$8" what="$9"
+  local deadline=$((SECONDS + seconds * E2E_SLACK))
+  while :; do
+    e2e_region_signature "$id" "$x" "$y" "$w" "$h"
+    if [[ "$relation" == is ]]; then
+      [[ "$REGION_SIGNATURE" == "$signature" ]] && return 0
+    else
+      [[ "$REGION_SIGNATURE" != "$signature" ]] && return 0
+    fi
+    e2e_program_running || e2e_fail "the program ended while waiting: $what"
+    ((SECONDS < deadline)) || e2e_fail "$what: not seen within ${seconds}s"
+    sleep 0.1
+  done
+}
+
+# e2e_wait_drawn ID X Y W H SECONDS WHAT: waits until the box shows more than
+# one flat colour and reads the same twice in a row; sets REGION_SIGNATURE.
+e2e_wait_drawn() {
+  local id="$1" x="$2" y="$3" w="$4" h="$5" seconds="$6" what="$7"
+  local deadline=$((SECONDS + seconds * E2E_SLACK)) last=""
+  while :; do
+    e2e_region_signature "$id" "$x" "$y" "$w" "$h"
+    if ((REGION_SPREAD > 0)); then
+      [[ "$REGION_SIGNATURE" == "$last" ]] && return 0
+      last="$REGION_SIGNATURE"
+    fi
+    e2e_program_running || e2e_fail "the program ended while waiting for $what"
+    ((SECONDS < deadline)) || e2e_fail "$what not drawn within ${seconds}s"
+    sleep 0.2
+  done
+}
+
+# e2e_find_popup: sets POPUP to the program's open drop-down (a visible
+# window that the window manager does not frame); fails (status 1) if none.
+e2e_find_popup() {
+  local id
+  POPUP=""
+  for id in $(xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" 2>/dev/null); do
+    if xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
+      POPUP="$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# e2e_list_keys ID X Y W KEY...: drops the list down as a candidate does, by a
+# click on its closed line (at X, Y, W wide, client coordinates of window
+# ID), types KEYs into the open list and waits for it to close. The list has
+# the focus afterwards. The keys should end with Return (pick the entry under
+# the cursor) or Escape (close without a pick).
+e2e_list_keys() {
+  local id="$1" x="$2" y="$3" w="$4"
+  shift 4
+  e2e_find_popup && e2e_fail "a drop-down list is open already"
+  e2e_click "$id" "$x" "$y" "$w" 20
+  e2e_wait_for 10 "the list at $x,$y to drop down" e2e_find_popup
+  local popup="$POPUP"
+  xdotool key --clearmodifiers "$@"
+  e2e_wait_gone "$popup" 10
+}
+
+# e2e_pick_position ID X Y W POSITION: picks the entry at POSITION (from 0) of
+# the list at X, Y with the keyboard of the open list. Home comes first: the
+# pointer rests over the open list and may have moved its cursor.
+e2e_pick_position() {
+  local id="$1" x="$2" y="$3" w="$4" position="$5" keys=(Home) i
+  for ((i = 0; i < position; i++)); do keys+=(Down); done
+  e2e_list_keys "$id" "$x" "$y" "$w" "${keys[@]}" Return
+}
+
+# e2e_click_held ID X Y W H: clicks the middle of the box as a hand does,
+# the button held down for a quarter of a second, so that the program sees
+# the press and the release apart (xdotool's click delivers both at once).
+e2e_click_held() {
+  local id="$1" x="$2" y="$3" w="$4" h="$5"
+  e2e_activate "$id"
+  e2e_geometry "$id"
+  local root_x=$((WIN_X + x + w / 2)) root_y=$((WIN_Y + y + h / 2))
+  xdotool mousemove "$root_x" "$root_y"
+  e2e_wait_for 5 "the pointer to reach $root_x,$root_y" e2e_pointer_at "$root_x" "$root_y"
+  xdotool mousedown 1
+  sleep 0.25
+  xdotool mouseup 1
+}
+
+# e2e_watch_windows: from now on, notes every framed window that appears on
+# the screen, however briefly (xev on the root window: each window the
+# window manager frames maps a new frame there). Returns once the watch
+# runs: it has seen a marker property set on the root window.
+e2e_watch_windows() {
+  E2E_WATCH_LOG="$E2E_TMP/windows-shown.log"
+  stdbuf -oL xev -root -event substructure -event property >"$E2E_WATCH_LOG" 2>&1 &
+  E2E_WATCH_PID=$!
+  local deadline=$((SECONDS + 10 * E2E_SLACK))
+  until grep -q '_E2E_WATCHING' "$E2E_WATCH_LOG" 2>/dev/null; do
+    xprop -root -f _E2E_WATCHING 8s -set _E2E_WATCHING yes
+    ((SECONDS < deadline)) || e2e_fail "the window watch did not start"
+    sleep 0.1
+  done
+}
+
+# e2e_windows_shown: stops the watch and sets WINDOWS_SHOWN to the number of
+# framed windows mapped since it started.
+e2e_windows_shown() {
+  kill "$E2E_WATCH_PID" 2>/dev/null
+  wait "$E2E_WATCH_PID" 2>/dev/null
+  WINDOWS_SHOWN=$(awk '/^MapNotify/ { map = 1; next } map && /override NO/ { n++ } { map = 0 } END { print n + 0 }' "$E2E_WATCH_LOG")
+}
+
+# e2e_expect_menu_stays [SECONDS]: after leaving a screen (with the window
+# watch running since before the leave): the main menu opens once and waits.
+# The first menu window stays the only one and visible for SECONDS (default
+# 2) while the program runs on, and no other framed window came and went
+# meanwhile: a menu that takes a stray event of the closed screen closes at
+# once, and a second one opens. Sets WINDOW to the menu.
+e2e_expect_menu_stays() {
+  local watch="${1:-2}" menu ids n
+  e2e_wait_window "$MAIN_MENU_CAPTION" 20
+  menu="$WINDOW"
+  for ((n = 0; n < watch * 10; n++)); do
+    ids=$(e2e_find_windows "$MAIN_MENU_CAPTION")
+    [[ "$ids" == "$menu" ]] ||
+      e2e_fail "the main menu did not stay: menu windows now \"$(tr '\n' ' ' <<<"$ids")\", first $menu"
+    e2e_program_running || e2e_fail "the program ended with the main menu open"
+    sleep 0.1
+  done
+  e2e_windows_shown
+  ((WINDOWS_SHOWN == 1)) || e2e_fail "$WINDOWS_SHOWN windows were shown on the way to the main menu, expected the menu alone"
+  WINDOW="$menu"
+  e2e_log "main menu $menu opened once and waits"
+}
