@@ -10,12 +10,15 @@
 #include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QAbstractItemView>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -290,17 +293,49 @@ class GroupBox : public QGroupBox {
   }
 };
 
+// The look of the program's style, except that a drop-down list opens
+// downward below its line to the height it was made with, as the window
+// system's own lists do, instead of as a menu over the whole display.
+class DropDownStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == QStyle::SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+QStyle* ListStyle() {
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new DropDownStyle(QApplication::style()->name());
+    style->setParent(qApp);
+  }
+  return style;
+}
+
 // A list that reports every notification: pick, opening, closing, focus.
 class DropDownList : public QComboBox {
  public:
   DropDownList(int window, int id, QWidget* parent)
       : QComboBox(parent), window_(window), id_(id) {
+    setStyle(ListStyle());
     setEditable(false);
     connect(this, &QComboBox::activated, this,
             [this](int) { Queue(GadgetEvent, window_, id_); });
   }
+  // The height of the line and the open list together.
+  void SetOpenHeight(int height) { openHeight_ = height; }
   void showPopup() override {
     Queue(GadgetEvent, window_, id_);
+    const int row = count() > 0 ? std::max(1, view()->sizeHintForRow(0)) : 1;
+    setMaxVisibleItems(std::max(1, (openHeight_ - height()) / row));
+    // An entry longer than the line is shown whole in the open list.
+    const int scrollBar = count() > maxVisibleItems()
+                              ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this)
+                              : 0;
+    view()->setMinimumWidth(std::max(width(), view()->sizeHintForColumn(0) + scrollBar + 8));
     QComboBox::showPopup();
   }
   void hidePopup() override {
@@ -320,6 +355,7 @@ class DropDownList : public QComboBox {
 
  private:
   int window_, id_;
+  int openHeight_ = 0;
 };
 
 NumberedWindow* CurrentParent() {
@@ -341,6 +377,38 @@ void DestroyGadget(int window, int id) {
   delete old;
 }
 
+// Holds the mouse for a button that took over a press from the button it
+// replaced: the window system sends the release to the widget that got the
+// press, which is gone, so without the grab the release would reach only the
+// window. Lets go at the release, wherever it happens.
+class CarriedPress : public QObject {
+ public:
+  explicit CarriedPress(QAbstractButton* button) : QObject(button), button_(button) {
+    button->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease) {
+      button_->removeEventFilter(this);
+      // Let go once the button has handled the release.
+      QMetaObject::invokeMethod(button_, [button = button_] { button->releaseMouse(); },
+                                Qt::QueuedConnection);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QAbstractButton* button_;
+};
+
+void CarryPress(QAbstractButton* button) {
+  button->setDown(true);
+  button->grabMouse();
+  new CarriedPress(button);
+}
+
 // Puts a new gadget under (parent window, id), replacing the old one.
 Handle Register(int id, QWidget* widget, int x, int y, int w, int h, bool hasText) {
   NumberedWindow* parent = CurrentParent();
@@ -352,7 +420,7 @@ Handle Register(int id, QWidget* widget, int x, int y, int w, int h, bool hasTex
   const bool pressed = oldButton != nullptr && oldButton->isDown();
   DestroyGadget(parent->number(), id);
   if (pressed) {
-    if (auto* newButton = dynamic_cast<QAbstractButton*>(widget)) newButton->setDown(true);
+    if (auto* newButton = dynamic_cast<QAbstractButton*>(widget)) CarryPress(newButton);
   }
   gGadgets[{parent->number(), id}] = widget;
   if (hasText && gHasDefaultFont) widget->setFont(gDefaultFont);
@@ -606,10 +674,8 @@ Handle CreateDropDownList(int id, int x, int y, int w, int h) {
   auto* list = new DropDownList(parent->number(), id, parent);
   const Handle handle = Register(id, list, x, y, w, h, true);
   // h is the height with the list open; the closed list is one line high.
-  const int lineHeight = list->sizeHint().height();
-  const int itemHeight = std::max(1, list->fontMetrics().height() + 2);
-  list->setMaxVisibleItems(std::max(1, (h - lineHeight) / itemHeight));
-  list->setGeometry(x, y, w, lineHeight);
+  list->SetOpenHeight(h);
+  list->setGeometry(x, y, w, list->sizeHint().height());
   return handle;
 }
 

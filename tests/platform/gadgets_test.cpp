@@ -2,6 +2,7 @@
 // id, fonts, centring.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -126,6 +127,32 @@ TEST_F(GadgetsTest, DropDownListReportsEveryNotificationButNotProgramSelection) 
   EXPECT_GE(GadgetEvents(EventsOf([&] { list->hidePopup(); }), 42), 1);
   EXPECT_GE(GadgetEvents(EventsOf([&] { FindGadget(1, 5)->setFocus(); }), 42), 1);
   EXPECT_EQ(GadgetText(1, 42), "entfällt");
+}
+
+// An open list hangs below its line, no lower than the height the list was
+// made with, and as wide as its longest entry.
+TEST_F(GadgetsTest, DropDownListOpensDownwardToItsHeightAndShowsLongEntriesWhole) {
+  CreateDropDownList(42, 10, 40, 200, 300);
+  const std::string longEntry =
+      "auf der Hauptschnur nach der Pose ein Laufblei und dann wieder Schrotblei";
+  InsertGadgetItem(42, -1, "");
+  InsertGadgetItem(42, -1, longEntry);
+  for (int i = 0; i < 40; ++i) InsertGadgetItem(42, -1, "Eintrag " + std::to_string(i));
+  SetGadgetValue(42, 0);
+  auto* list = static_cast<QComboBox*>(FindGadget(1, 42));
+  ASSERT_NE(list, nullptr);
+  list->showPopup();
+  QWidget* popup = list->view()->window();
+  ASSERT_TRUE(popup->isVisible());
+  const QRect line(list->mapToGlobal(QPoint(0, 0)), list->size());
+  const QRect open = popup->geometry();
+  EXPECT_EQ(open.left(), line.left());
+  EXPECT_GE(open.top(), line.bottom());
+  EXPECT_LE(open.bottom(), line.top() + 300);
+  EXPECT_GE(open.bottom(), line.top() + 250) << "the list uses little of its height";
+  EXPECT_GE(list->view()->viewport()->width(),
+            list->view()->fontMetrics().horizontalAdvance(QString::fromStdString(longEntry)));
+  list->hidePopup();
 }
 
 TEST_F(GadgetsTest, TrackBarReportsEveryMovementAndTheRelease) {

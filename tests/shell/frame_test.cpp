@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
+#include <QWindow>
 
 #include "screen_fixture.h"
 #include "shell/frame.h"
@@ -166,41 +167,61 @@ TEST_F(FrameTest, FirstWaitEndsOnAnyEventAndOnlyTheFirst) {
 
 // The candidate picks in a drop-down list and then clicks a button: pressing
 // the button takes the focus from the list, the list reports that, and the
-// screen is drawn anew before the button is released.
+// screen is drawn anew before the button is released. Press and release go
+// through the window, as the window system delivers them, so that the widget
+// that got the press is gone when the release comes.
+void PressAt(int id) {
+  QWindow* window = FindWindowWidget(ScreenWindow)->windowHandle();
+  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, Geometry(id).center());
+}
+void ReleaseAt(QPoint where) {
+  QWindow* window = FindWindowWidget(ScreenWindow)->windowHandle();
+  QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, where);
+}
+void FocusTheList() {
+  FindWindowWidget(ScreenWindow)->activateWindow();
+  FindGadget(ScreenWindow, kToyList)->setFocus(Qt::MouseFocusReason);
+}
+
 TEST_F(FrameTest, AClickCompletesWhenTheScreenIsDrawnAnewDuringThePress) {
   QWidget* pressed = nullptr;
   Run(ToyScreen, {
-                     [] {
-                       QWidget* list = FindGadget(ScreenWindow, kToyList);
-                       FindWindowWidget(ScreenWindow)->activateWindow();
-                       list->setFocus(Qt::MouseFocusReason);
-                     },
+                     FocusTheList,
                      [&] {
                        ASSERT_TRUE(FindGadget(ScreenWindow, kToyList)->hasFocus());
                        gLog.gadgetEvents.clear();
                        pressed = FindGadget(ScreenWindow, 31);
-                       QTest::mousePress(pressed, Qt::LeftButton, Qt::NoModifier,
-                                         pressed->rect().center());
+                       PressAt(31);
                      },
                      [&] {
                        // The focus-out of the list ended the wait.
                        EXPECT_EQ(gLog.gadgetEvents, std::vector<int>{kToyList});
-                       QWidget* button = FindGadget(ScreenWindow, 31);
-                       ASSERT_NE(button, pressed) << "the screen was not drawn anew";
-                       QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier,
-                                           button->rect().center());
+                       ASSERT_NE(FindGadget(ScreenWindow, 31), pressed)
+                           << "the screen was not drawn anew";
+                       ReleaseAt(Geometry(31).center());
                      },
                      [] {
                        EXPECT_EQ(gLog.gadgetEvents, (std::vector<int>{kToyList, 31}));
-                       // A release away from the button is no click.
-                       QWidget* button = FindGadget(ScreenWindow, kToyButton);
-                       QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier,
-                                         button->rect().center());
-                       QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(-5, -5));
+                       FocusTheList();
+                     },
+                     [] {
+                       // A release away from the button is no click, and the
+                       // next click elsewhere counts as usual.
+                       gLog.gadgetEvents.clear();
+                       PressAt(31);
+                     },
+                     [] {
+                       EXPECT_EQ(gLog.gadgetEvents, std::vector<int>{kToyList});
+                       ReleaseAt(QPoint(400, 300));
                        SendMouseMove(ScreenWindow, 400, 300);
                      },
                      [] {
-                       EXPECT_EQ(gLog.gadgetEvents, (std::vector<int>{kToyList, 31}));
+                       EXPECT_EQ(gLog.gadgetEvents, std::vector<int>{kToyList});
+                       PressAt(kToyButton);
+                       ReleaseAt(Geometry(kToyButton).center());
+                     },
+                     [] {
+                       EXPECT_EQ(gLog.gadgetEvents, (std::vector<int>{kToyList, kToyButton}));
                        ClickGadget(ScreenWindow, LeaveButton);
                      },
                  });
