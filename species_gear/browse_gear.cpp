@@ -10,14 +10,6 @@
 
 namespace {
 
-enum : int {
-  kTaskText = 11,
-  kAccessoryBox = 33,
-  kOrderNote = 34,
-  kPreviousTask = 30,
-  kNextTask = 31,
-};
-
 // The element of an item's choice list that the answer key names for the
 // task; the empty text where the list has no such element.
 const std::string& Choice(int task, GearItem item) {
@@ -29,9 +21,7 @@ const std::string& Choice(int task, GearItem item) {
 
 void DrawTask() {
   const int task = CurrentItem;
-  const std::string& taskText =
-      task >= 0 && task < static_cast<int>(TaskTable.size()) ? TaskTable[task] : std::string();
-  CreateStyledLabel(kTaskText, 40, 40, 720, 70, "Aufgabe: " + taskText, kCentred | kSunken);
+  CreateStyledLabel(kTaskText, 40, 40, 720, 70, TaskCaption(task), kCentred | kSunken);
   ApplyGadgetFont(kTaskText, GetFontHandle(LargeFont));
 
   // The box goes in before the right column's texts, so that they stand over

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "shell/state.h"
 
@@ -49,6 +50,24 @@ inline constexpr std::int8_t GearSolution[kTaskCount + 1][kGearItemCount + 1] = 
     {0, 10,  6,  8,  5,  7,  5,  7,  6, 10,  5,  2,  2,  2,  2,  3},  // 10 Plattfisch
 };
 // clang-format on
+
+// The gadgets both gear screens have under the same ids: the task text, the
+// sunken box around the accessories, the note beneath them and the buttons
+// that page through the tasks.
+enum : int {
+  kTaskText = 11,
+  kAccessoryBox = 33,
+  kOrderNote = 34,
+  kPreviousTask = 30,
+  kNextTask = 31,
+};
+
+// What the task text shows for `task`: "Aufgabe: " and the task, or nothing
+// after it for a task outside the table.
+inline std::string TaskCaption(int task) {
+  const bool known = task >= 0 && task < static_cast<int>(TaskTable.size());
+  return "Aufgabe: " + (known ? TaskTable[task] : std::string());
+}
 
 // ---- Gear display ---------------------------------------------------------
 // One text per item: its label followed directly by the task's choice. The

@@ -12,14 +12,6 @@
 
 namespace {
 
-enum : int {
-  kTaskText = 11,
-  kAccessoryBox = 33,
-  kOrderNote = 34,
-  kPreviousTask = 30,
-  kNextTask = 31,
-};
-
 // The order in which the accessories are laid down at the exam, which is the
 // order of the right column's lists.
 constexpr const char* kOrderTitle = "Prüfungsrelevanz (2 Punkte)";
@@ -68,10 +60,7 @@ void MakeGearBoard() {
 }
 
 void DrawTask() {
-  const int task = CurrentItem;
-  const std::string taskText =
-      task >= 0 && task < static_cast<int>(TaskTable.size()) ? TaskTable[task] : std::string();
-  CreateStyledLabel(kTaskText, 40, 40, 720, 60, "Aufgabe: " + taskText,
+  CreateStyledLabel(kTaskText, 40, 40, 720, 60, TaskCaption(CurrentItem),
                     kCentred | kSunken | kEditLayout);
   ApplyGadgetFont(kTaskText, GetFontHandle(LargeFont));
   CreateBottomRow(kPreviousTask, "<== Vorherige Angel", kNextTask, "Nächste Angel ==>");

@@ -22,12 +22,7 @@ void DrawSpecies() {
   LoadSpeciesPicture();
   SelectGadgetParent(GetWindowHandle(ScreenWindow));
 
-  static const TextRow kEmpty(5);
-  const TextRow& row =
-      CurrentItem >= 1 && CurrentItem < static_cast<int>(SpeciesTable.size()) &&
-              SpeciesTable[CurrentItem].size() >= 5
-          ? SpeciesTable[CurrentItem]
-          : kEmpty;
+  const TextRow& row = SpeciesRow(CurrentItem);
   // The picture keeps its own size and stands at the left edge of the column.
   CreatePictureView(kPicture, 30, 30, 600, 300, GetImageHandle(SpeciesPictureSlot));
   CreateStyledLabel(kName, 30, 335, 500, 20, row[2], kCentred);

@@ -15,3 +15,10 @@ void LoadSpeciesPicture() {
   const EmbeddedFile file = FindEmbeddedFile(SpeciesTable[request][1]);
   DecodeImageFromMemory(SpeciesPictureSlot, file.data, file.size);
 }
+
+const TextRow& SpeciesRow(int species) {
+  static const TextRow kEmpty(5);
+  const bool known = species >= 1 && species < static_cast<int>(SpeciesTable.size()) &&
+                     SpeciesTable[species].size() >= 5;
+  return known ? SpeciesTable[species] : kEmpty;
+}

@@ -33,8 +33,7 @@ void MakeNameList() {
   gNameListMade = CreateDropDownList(kNameList, 550, 40, 210, 300) != 0;
   InsertGadgetItem(kNameList, -1, kPrompt);
   for (int species = 1; species <= SpeciesCount; ++species) {
-    const TextRow& row = SpeciesTable[species];
-    InsertGadgetItem(kNameList, -1, row.size() > 2 ? row[2] : std::string());
+    InsertGadgetItem(kNameList, -1, SpeciesRow(species)[2]);
   }
   SetGadgetValue(kNameList, 0);
 }
@@ -45,11 +44,7 @@ void DrawSpecies() {
   PictureRequest = CurrentItem;
   LoadSpeciesPicture();
 
-  static const TextRow kEmpty(5);
-  const TextRow& row = CurrentItem >= 1 && CurrentItem < static_cast<int>(SpeciesTable.size()) &&
-                               SpeciesTable[CurrentItem].size() >= 5
-                           ? SpeciesTable[CurrentItem]
-                           : kEmpty;
+  const TextRow& row = SpeciesRow(CurrentItem);
   // Every species picture is at most 500 x 300; the view takes its size.
   CreatePictureView(kPicture, 40, 40, 500, 300, GetImageHandle(SpeciesPictureSlot));
   CreateStyledLabel(kLength, 40, 350, 500, 20, "Länge: " + row[3], kCentred);
