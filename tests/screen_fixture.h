@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "content/embedded.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
 #include "shell/catalogue.h"
@@ -132,6 +133,35 @@ inline QImage ShownPicture(int id, int window = ScreenWindow) {
 inline QImage NumberedImage(int number) {
   const QImage* image = ImageForTesting(number);
   return image ? image->convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+// A number no part of the program uses, for decoding reference pictures.
+constexpr int kReferenceImage = 60;
+
+// The picture file `name` as the platform decodes it, or a null image.
+inline QImage Decoded(const std::string& name) {
+  const EmbeddedFile file = FindEmbeddedFile(name);
+  if (file.data == nullptr) return QImage();
+  DecodeImageFromMemory(kReferenceImage, file.data, file.size);
+  return NumberedImage(kReferenceImage);
+}
+
+// The trainer screens' bottom row: the two paging buttons with their texts
+// and "Zurück zum Hauptmenu", 200 x 40 each on the line y 520, in the
+// default font.
+inline void ExpectBottomRow(int previousId, const std::string& previousText, int nextId,
+                            const std::string& nextText) {
+  struct Button {
+    int id, x;
+    std::string text;
+  };
+  for (const Button& b : {Button{previousId, 40, previousText}, Button{nextId, 340, nextText},
+                          Button{LeaveButton, 560, "Zurück zum Hauptmenu"}}) {
+    SCOPED_TRACE(testing::Message() << "button " << b.id);
+    EXPECT_EQ(Geometry(b.id), QRect(b.x, 520, 200, 40));
+    EXPECT_EQ(GadgetText(ScreenWindow, b.id), b.text);
+    EXPECT_EQ(FontOf(b.id), kDefaultFontSeen);
+  }
 }
 
 // The entries of a drop-down list of window 1, in their order.

@@ -101,17 +101,7 @@ TEST_F(BrowseQuestionsTest, ShowsTheFrameOfTheScreen) {
   Run(BrowseTopic2, {[] {
         EXPECT_EQ(Caption(), "Spezielle Fischkunde - Fragen und Antworten anschauen");
         EXPECT_EQ(FindWindowWidget(ScreenWindow)->size(), QSize(800, 600));
-        struct Button {
-          int id, x;
-          const char* text;
-        };
-        for (const Button& b : {Button{15, 40, "<== Vorherige Frage"},
-                                Button{16, 340, "Nächste Frage ==>"},
-                                Button{99, 560, "Zurück zum Hauptmenu"}}) {
-          EXPECT_EQ(Geometry(b.id), QRect(b.x, 520, 200, 40));
-          EXPECT_EQ(GadgetText(ScreenWindow, b.id), b.text);
-          EXPECT_EQ(FontOf(b.id), kDefaultFontSeen);
-        }
+        ExpectBottomRow(15, "<== Vorherige Frage", 16, "Nächste Frage ==>");
         RequestWindowClose(ScreenWindow);
       }});
   EXPECT_EQ(NextScreen, kMainMenu);

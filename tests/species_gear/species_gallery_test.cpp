@@ -13,17 +13,6 @@ namespace {
 
 using namespace screen_test;
 
-// A number no part of the program uses, for decoding reference pictures.
-constexpr int kReferenceImage = 60;
-
-// The picture file `name` as the platform decodes it.
-QImage Decoded(const std::string& name) {
-  const EmbeddedFile file = FindEmbeddedFile(name);
-  if (file.data == nullptr) return QImage();
-  DecodeImageFromMemory(kReferenceImage, file.data, file.size);
-  return NumberedImage(kReferenceImage);
-}
-
 class SpeciesPicturesTest : public ::testing::Test {
  protected:
   void SetUp() override { LoadRealCatalogue(); }
@@ -152,17 +141,7 @@ TEST_F(SpeciesGalleryTest, OpensOnTheEelWithItsPictureAndTexts) {
           EXPECT_EQ(FontOf(t.id), kDefaultFontSeen);
           EXPECT_TRUE(GadgetTextFits(ScreenWindow, t.id));
         }
-        struct Button {
-          int id, x;
-          const char* text;
-        };
-        for (const Button& b : {Button{15, 40, "<== Vorheriges Bild"},
-                                Button{16, 340, "Nächstes Bild ==>"},
-                                Button{99, 560, "Zurück zum Hauptmenu"}}) {
-          EXPECT_EQ(Geometry(b.id), QRect(b.x, 520, 200, 40));
-          EXPECT_EQ(GadgetText(ScreenWindow, b.id), b.text);
-          EXPECT_EQ(FontOf(b.id), kDefaultFontSeen);
-        }
+        ExpectBottomRow(15, "<== Vorheriges Bild", 16, "Nächstes Bild ==>");
         ClickGadget(ScreenWindow, LeaveButton);
       }});
   EXPECT_EQ(NextScreen, kMainMenu);

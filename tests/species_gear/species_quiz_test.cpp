@@ -16,15 +16,6 @@ using namespace screen_test;
 
 constexpr int kNameList = 42;
 constexpr int kVerdict = 13;
-constexpr int kReferenceImage = 60;
-
-QImage Decoded(const std::string& name) {
-  const EmbeddedFile file = FindEmbeddedFile(name);
-  if (file.data == nullptr) return QImage();
-  DecodeImageFromMemory(kReferenceImage, file.data, file.size);
-  return NumberedImage(kReferenceImage);
-}
-
 // A random source that answers from a list, then keeps its last answer.
 std::function<int(int)> Answers(std::vector<int> answers) {
   auto next = std::make_shared<std::size_t>(0);
@@ -84,17 +75,7 @@ TEST_F(SpeciesQuizTest, OpensWithPictureLengthPromptAndAWrongVerdict) {
         EXPECT_EQ(Geometry(kVerdict), QRect(44, 400, 500, 20));
         EXPECT_EQ(FontOf(kVerdict), kEmphasisFontSeen);
         EXPECT_TRUE(GadgetTextFits(ScreenWindow, kVerdict));
-        struct Button {
-          int id, x;
-          const char* text;
-        };
-        for (const Button& b : {Button{30, 40, "<== Vorheriger Fisch"},
-                                Button{31, 340, "Nächster Fisch ==>"},
-                                Button{99, 560, "Zurück zum Hauptmenu"}}) {
-          EXPECT_EQ(Geometry(b.id), QRect(b.x, 520, 200, 40));
-          EXPECT_EQ(GadgetText(ScreenWindow, b.id), b.text);
-          EXPECT_EQ(FontOf(b.id), kDefaultFontSeen);
-        }
+        ExpectBottomRow(30, "<== Vorheriger Fisch", 31, "Nächster Fisch ==>");
         ClickGadget(ScreenWindow, LeaveButton);
       }});
   EXPECT_EQ(NextScreen, kMainMenu);
