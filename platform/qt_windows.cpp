@@ -5,12 +5,12 @@
 // top-level widgets; window 1 has window 0 as its transient parent, so the
 // window manager keeps it in front of the backdrop.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QFrame>
-#include <QAbstractItemView>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -429,10 +429,7 @@ Handle Register(int id, QWidget* widget, int x, int y, int w, int h, bool hasTex
   return reinterpret_cast<Handle>(widget);
 }
 
-QWidget* GadgetInParent(int id) {
-  auto it = gGadgets.find({gParentWindow, id});
-  return it == gGadgets.end() ? nullptr : it->second;
-}
+QWidget* GadgetInParent(int id) { return GadgetInWindow(gParentWindow, id); }
 
 
 void ConnectClick(QAbstractButton* button, int window, int id) {
@@ -794,10 +791,7 @@ void SetWaitHook(std::function<void()> hook) { gWaitHook = std::move(hook); }
 
 QWidget* FindWindowWidget(int number) { return WindowWidget(number); }
 
-QWidget* FindGadget(int window, int id) {
-  auto it = gGadgets.find({window, id});
-  return it == gGadgets.end() ? nullptr : it->second;
-}
+QWidget* FindGadget(int window, int id) { return GadgetInWindow(window, id); }
 
 std::string GadgetText(int window, int id) {
   QWidget* gadget = FindGadget(window, id);
