@@ -288,6 +288,13 @@ e2e_keys() {
 # e2e_click ID X Y W H: clicks the middle of the box (X, Y, W, H) given in
 # client coordinates of window ID, as the gadget tables give them.
 e2e_click() {
+  e2e_point_at "$@"
+  xdotool click 1
+}
+
+# e2e_point_at ID X Y W H: activates window ID and moves the pointer to the
+# middle of the box (client coordinates).
+e2e_point_at() {
   local id="$1" x="$2" y="$3" w="$4" h="$5"
   e2e_activate "$id"
   e2e_geometry "$id"
@@ -296,7 +303,6 @@ e2e_click() {
   # pointer is already there (the same button of the next window).
   xdotool mousemove "$root_x" "$root_y"
   e2e_wait_for 5 "the pointer to reach $root_x,$root_y" e2e_pointer_at "$root_x" "$root_y"
-  xdotool click 1
 }
 
 e2e_pointer_at() {
@@ -513,12 +519,7 @@ e2e_pick_position() {
 # the button held down for a quarter of a second, so that the program sees
 # the press and the release apart (xdotool's click delivers both at once).
 e2e_click_held() {
-  local id="$1" x="$2" y="$3" w="$4" h="$5"
-  e2e_activate "$id"
-  e2e_geometry "$id"
-  local root_x=$((WIN_X + x + w / 2)) root_y=$((WIN_Y + y + h / 2))
-  xdotool mousemove "$root_x" "$root_y"
-  e2e_wait_for 5 "the pointer to reach $root_x,$root_y" e2e_pointer_at "$root_x" "$root_y"
+  e2e_point_at "$@"
   xdotool mousedown 1
   sleep 0.25
   xdotool mouseup 1
