@@ -13,7 +13,6 @@
 
 #include "platform/internal.h"
 #include "platform/platform.h"
-#include "platform/testing.h"
 
 namespace {
 
@@ -183,12 +182,5 @@ const QImage* ImageFromHandle(Handle picture) {
   }
   return nullptr;
 }
-
-const QImage* ImageForNumber(int number) {
-  const NumberedImage* current = Find(number);
-  return current == nullptr ? nullptr : &current->image;
-}
-
-const QImage* ImageForTesting(int number) { return ImageForNumber(number); }
 
 void ReleaseImages() { gImages.clear(); }

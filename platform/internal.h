@@ -11,12 +11,13 @@
 // The image behind a handle that GetImageHandle gave, or nullptr when the
 // handle is 0 or its image has been replaced or released since.
 const QImage* ImageFromHandle(Handle picture);
-// The image under a number, or nullptr.
-const QImage* ImageForNumber(int number);
 
 void ReleaseImages();
 // Releases every sound and closes the sound output.
 void ReleaseSounds();
+// The OpenAL source of sound `number` and how often StartSound played it;
+// false when there is no such sound.
+bool SoundSourceOf(int number, unsigned* source, int* starts);
 
 class QWidget;
 

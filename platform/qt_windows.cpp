@@ -24,7 +24,6 @@
 #include <QSlider>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QTest>
 #include <QTextLayout>
 #include <QWindow>
 
@@ -38,6 +37,7 @@
 #include "platform/internal.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "platform/widgets.h"
 
 namespace {
 
@@ -67,18 +67,11 @@ std::vector<int> gOpenOrder;  // window numbers, oldest first
 int gParentWindow = -1;       // receives new gadgets
 std::map<std::pair<int, int>, QWidget*> gGadgets;
 
-void Queue(std::int32_t code, int window, int gadget = 0) {
-  gQueue.push_back({code, window, gadget});
-}
-
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text); }
 
 // A button would take "&" as the mark of a keyboard shortcut; a text from the
 // catalogue must show as it is.
 QString ButtonText(const std::string& text) { return FromUtf8(text).replace("&", "&&"); }
-QString ShownButtonText(const QAbstractButton* button) {
-  return button->text().replace("&&", "&");
-}
 
 // A top-level window under a number. Its close box asks, it does not close:
 // the screen decides when window 1 goes.
@@ -137,84 +130,6 @@ class KeyWatcher : public QObject {
 };
 KeyWatcher* gKeyWatcher = nullptr;
 
-// A static text laid out by hand, so that wrapping, centring and the
-// edit-field rule for a partly visible last line behave the same everywhere.
-class TextGadget : public QFrame {
- public:
-  TextGadget(const QString& text, unsigned style, QWidget* parent)
-      : QFrame(parent), text_(text), style_(style) {
-    if (style & kSunken) {
-      setFrameStyle(QFrame::Panel | QFrame::Sunken);
-      setLineWidth(2);
-    }
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
-  const QString& text() const { return text_; }
-
-  bool Fits() const {
-    const QTextLayout& layout = Layout();
-    const QRect area = contentsRect();
-    for (int i = 0; i < layout.lineCount(); ++i) {
-      const QRectF line = layout.lineAt(i).naturalTextRect();
-      if (line.bottom() > area.bottom() + 1 || line.width() > area.width()) return false;
-    }
-    return true;
-  }
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    QFrame::paintEvent(event);
-    QPainter painter(this);
-    painter.setClipRect(contentsRect());
-    painter.setPen(palette().color(QPalette::WindowText));
-    const QRect area = contentsRect();
-    const QTextLayout& layout = Layout();
-    for (int i = 0; i < layout.lineCount(); ++i) {
-      const QTextLine line = layout.lineAt(i);
-      if ((style_ & kEditLayout) && line.naturalTextRect().bottom() > area.bottom() + 1) break;
-      line.draw(&painter, QPointF(0, 0));
-    }
-  }
-  void changeEvent(QEvent* event) override {
-    if (event->type() == QEvent::FontChange) layout_.reset();
-    QFrame::changeEvent(event);
-  }
-  void resizeEvent(QResizeEvent* event) override {
-    layout_.reset();
-    QFrame::resizeEvent(event);
-  }
-
- private:
-  // The text broken into lines at word boundaries, each line placed in the
-  // widget. Laid out once and kept until the font or the size changes.
-  const QTextLayout& Layout() const {
-    if (layout_) return *layout_;
-    layout_ = std::make_unique<QTextLayout>(text_, font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout_->setTextOption(option);
-    const QRect area = contentsRect().adjusted(1, 0, -1, 0);
-    layout_->beginLayout();
-    qreal y = area.top();
-    for (;;) {
-      QTextLine line = layout_->createLine();
-      if (!line.isValid()) break;
-      line.setLineWidth(area.width());
-      const qreal width = line.naturalTextWidth();
-      const qreal x = (style_ & kCentred) ? area.left() + (area.width() - width) / 2
-                                          : area.left();
-      line.setPosition(QPointF(x, y));
-      y += line.height();
-    }
-    layout_->endLayout();
-    return *layout_;
-  }
-
-  QString text_;
-  unsigned style_;
-  mutable std::unique_ptr<QTextLayout> layout_;
-};
-
 // A push button whose text wraps onto several lines, centred both ways.
 class WrapButton : public QPushButton {
  public:
@@ -231,42 +146,6 @@ class WrapButton : public QPushButton {
     painter.drawText(rect().adjusted(6, 3, -6, -3),
                      Qt::AlignCenter | Qt::TextWordWrap, ShownButtonText(this));
   }
-};
-
-// An unscaled picture; clicks with either button and double clicks report.
-// The picture is painted as it is held, without a copy into a pixmap: the
-// species gallery makes a new view at every page.
-class PictureView : public QWidget {
- public:
-  PictureView(int window, int id, QWidget* parent)
-      : QWidget(parent), window_(window), id_(id) {}
-  void SetPicture(const QImage& picture) {
-    picture_ = picture;
-    // A picture covers the whole view: nothing beneath it needs painting.
-    setAttribute(Qt::WA_OpaquePaintEvent, !picture_.isNull() && !picture_.hasAlphaChannel());
-  }
-  const QImage& picture() const { return picture_; }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    if (picture_.isNull()) return;
-    QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
-  }
-  void mousePressEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
-      Queue(GadgetEvent, window_, id_);
-    }
-  }
-  void mouseDoubleClickEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
-      Queue(GadgetEvent, window_, id_);
-    }
-  }
-
- private:
-  int window_, id_;
-  QImage picture_;
 };
 
 // A frame line with its caption set into the top edge, drawn behind the
@@ -363,11 +242,6 @@ NumberedWindow* CurrentParent() {
   return it == gWindows.end() ? nullptr : it->second;
 }
 
-QWidget* GadgetInWindow(int window, int id) {
-  auto it = gGadgets.find({window, id});
-  return it == gGadgets.end() ? nullptr : it->second;
-}
-
 void DestroyGadget(int window, int id) {
   auto it = gGadgets.find({window, id});
   if (it == gGadgets.end()) return;
@@ -438,6 +312,21 @@ void ConnectClick(QAbstractButton* button, int window, int id) {
 }
 
 }  // namespace
+
+void Queue(std::int32_t code, int window, int gadget) {
+  gQueue.push_back({code, window, gadget});
+}
+
+void DropQueuedEvents() { gQueue.clear(); }
+
+QWidget* GadgetInWindow(int window, int id) {
+  auto it = gGadgets.find({window, id});
+  return it == gGadgets.end() ? nullptr : it->second;
+}
+
+QString ShownButtonText(const QAbstractButton* button) {
+  return button->text().replace("&&", "&");
+}
 
 // ---- Windows --------------------------------------------------------------
 
@@ -789,62 +678,3 @@ void ApplyGadgetFont(int id, Handle font) {
 
 void SetWaitHook(std::function<void()> hook) { gWaitHook = std::move(hook); }
 
-QWidget* FindWindowWidget(int number) { return WindowWidget(number); }
-
-QWidget* FindGadget(int window, int id) { return GadgetInWindow(window, id); }
-
-std::string GadgetText(int window, int id) {
-  QWidget* gadget = FindGadget(window, id);
-  QString text;
-  if (auto* label = dynamic_cast<TextGadget*>(gadget)) text = label->text();
-  else if (auto* button = dynamic_cast<QAbstractButton*>(gadget)) text = ShownButtonText(button);
-  else if (auto* box = dynamic_cast<QGroupBox*>(gadget)) text = box->title();
-  else if (auto* list = dynamic_cast<QComboBox*>(gadget)) text = list->currentText();
-  return text.toStdString();
-}
-
-QImage GadgetPicture(int window, int id) {
-  QWidget* gadget = FindGadget(window, id);
-  if (auto* view = dynamic_cast<PictureView*>(gadget)) return view->picture();
-  if (auto* button = dynamic_cast<QPushButton*>(gadget)) {
-    if (!button->icon().isNull()) return button->icon().pixmap(button->iconSize()).toImage();
-  }
-  return QImage();
-}
-
-bool GadgetTextFits(int window, int id) {
-  QWidget* gadget = FindGadget(window, id);
-  if (auto* label = dynamic_cast<TextGadget*>(gadget)) return label->Fits();
-  if (auto* button = dynamic_cast<QAbstractButton*>(gadget)) {
-    const QRect area = button->rect().adjusted(6, 3, -6, -3);
-    const QRect needed = button->fontMetrics().boundingRect(
-        area, Qt::AlignCenter | Qt::TextWordWrap, ShownButtonText(button));
-    return area.contains(needed);
-  }
-  return true;
-}
-
-void ClickGadget(int window, int id) {
-  if (QWidget* gadget = FindGadget(window, id)) {
-    QTest::mouseClick(gadget, Qt::LeftButton, Qt::NoModifier, gadget->rect().center());
-  }
-}
-
-void PostGadgetEvent(int window, int id) { Queue(GadgetEvent, window, id); }
-
-void DiscardPendingEvents() {
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-  gQueue.clear();
-}
-
-void RequestWindowClose(int number) {
-  if (QWidget* window = WindowWidget(number)) window->close();
-}
-
-void SendMouseMove(int window, int x, int y) {
-  if (QWidget* widget = WindowWidget(window)) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), widget->mapToGlobal(QPointF(x, y)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-  }
-}

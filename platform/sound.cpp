@@ -12,7 +12,6 @@
 
 #include "platform/internal.h"
 #include "platform/platform.h"
-#include "platform/testing.h"
 
 namespace {
 
@@ -218,33 +217,10 @@ void ReleaseSounds() {
   }
 }
 
-bool SoundExists(int number) { return Find(number) != nullptr; }
-
-float SoundGain(int number) {
-  const NumberedSound* sound = Find(number);
-  if (sound == nullptr) return 0.0f;
-  ALfloat gain = 0.0f;
-  alGetSourcef(sound->source, AL_GAIN, &gain);
-  return gain;
-}
-
-bool SoundIsPlaying(int number) {
+bool SoundSourceOf(int number, unsigned* source, int* starts) {
   const NumberedSound* sound = Find(number);
   if (sound == nullptr) return false;
-  ALint state = AL_STOPPED;
-  alGetSourcei(sound->source, AL_SOURCE_STATE, &state);
-  return state == AL_PLAYING;
-}
-
-bool SoundIsLooping(int number) {
-  const NumberedSound* sound = Find(number);
-  if (sound == nullptr) return false;
-  ALint looping = AL_FALSE;
-  alGetSourcei(sound->source, AL_LOOPING, &looping);
-  return looping == AL_TRUE;
-}
-
-int SoundStartCount(int number) {
-  const NumberedSound* sound = Find(number);
-  return sound == nullptr ? 0 : sound->starts;
+  *source = sound->source;
+  *starts = sound->starts;
+  return true;
 }

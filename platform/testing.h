@@ -1,4 +1,8 @@
 // Seams for the tests. The program never calls anything declared here.
+// The hooks (wait, message boxes, pause, random source, web addresses) are
+// part of the platform library, because the program's own code consults them;
+// everything from FindWindowWidget on lives in the platform_testing library,
+// which only the test programs link.
 #pragma once
 
 #include <functional>
