@@ -73,8 +73,6 @@ Handle OpenNumberedWindow(int number, int x, int y, int width, int height,
 // Closes window `number` with its gadgets; nothing when it is not open.
 void CloseNumberedWindow(int number);
 Handle GetWindowHandle(int number);
-// The handle of the window opened last.
-Handle GetCurrentWindowHandle();
 // Gadgets created from now on go into the window with this handle.
 void SelectGadgetParent(Handle window);
 // Client size of the window opened last.

@@ -418,10 +418,6 @@ Handle GetWindowHandle(int number) {
   return reinterpret_cast<Handle>(WindowWidget(number));
 }
 
-Handle GetCurrentWindowHandle() {
-  return gOpenOrder.empty() ? 0 : GetWindowHandle(gOpenOrder.back());
-}
-
 void SelectGadgetParent(Handle window) {
   for (const auto& [number, widget] : gWindows) {
     if (reinterpret_cast<Handle>(widget) == window) {

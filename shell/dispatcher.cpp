@@ -6,23 +6,25 @@
 namespace {
 
 struct ScreenEntry {
-  std::int8_t code;
+  int code;
   void (*screen)();
 };
 
 // The screens by code, in the order the codes are compared. The main menu's
 // three exam buttons have no screen of their own yet: they lead back to it.
 const ScreenEntry kScreens[] = {
-    {11, BrowseTopic1}, {12, BrowseTopic2}, {13, BrowseTopic3},
-    {14, BrowseTopic4}, {15, BrowseTopic5}, {16, BrowseTopic6},
-    {17, SpeciesGallery}, {18, BrowseGear},
-    {21, LearnTopic1}, {22, LearnTopic2}, {23, LearnTopic3},
-    {24, LearnTopic4}, {25, LearnTopic5}, {26, LearnTopic6},
-    {27, SpeciesQuiz}, {28, LearnGear},
-    {31, MainMenu}, {32, MainMenu}, {33, MainMenu},
-    {97, OptionsScreen}, {98, MainMenu},
+    {kBrowseTopic1, BrowseTopic1},     {kBrowseTopic1 + 1, BrowseTopic2},
+    {kBrowseTopic1 + 2, BrowseTopic3}, {kBrowseTopic1 + 3, BrowseTopic4},
+    {kBrowseTopic1 + 4, BrowseTopic5}, {kBrowseTopic1 + 5, BrowseTopic6},
+    {kSpeciesGallery, SpeciesGallery}, {kBrowseGear, BrowseGear},
+    {kLearnTopic1, LearnTopic1},       {kLearnTopic1 + 1, LearnTopic2},
+    {kLearnTopic1 + 2, LearnTopic3},   {kLearnTopic1 + 3, LearnTopic4},
+    {kLearnTopic1 + 4, LearnTopic5},   {kLearnTopic1 + 5, LearnTopic6},
+    {kSpeciesQuiz, SpeciesQuiz},       {kLearnGear, LearnGear},
+    {kExamTheory, MainMenu},           {kExamSpecies, MainMenu},
+    {kExamGear, MainMenu},             {kOptions, OptionsScreen},
+    {kMainMenu, MainMenu},
 };
-
 }  // namespace
 
 void RunScreen() {
