@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/catalogue_blocks.h"
 #include "content/embedded.h"
 #include "shell/state.h"
 
@@ -16,14 +15,12 @@ static_assert(sizeof(kCatalogueBlockStart) / sizeof(kCatalogueBlockStart[0]) ==
 
 namespace {
 
-constexpr std::int16_t kQuestionsPerTopic[kTopicCount + 1] = {0, 16, 15, 15, 16, 15, 15};
-constexpr std::int16_t kSpeciesInCatalogue = 44;
 constexpr int kQuestionColumns = 5;  // question, answers a to c, right answer
 constexpr int kSpeciesColumns = 4;   // picture, name, length, protection
 
 // Code points of 0x80..0x9F in Windows-1252. The five bytes that the code page
 // leaves unassigned keep their own value, as Windows converts them.
-constexpr char16_t kHighControls[32] = {
+constexpr char16_t kWindows1252CodePoints80To9F[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
@@ -76,7 +73,7 @@ std::string Windows1252ToUtf8(std::string_view text) {
   out.reserve(text.size() + text.size() / 8);
   for (const char byte : text) {
     const auto code = static_cast<unsigned char>(byte);
-    const char32_t point = (code >= 0x80 && code < 0xA0) ? kHighControls[code - 0x80] : code;
+    const char32_t point = (code >= 0x80 && code < 0xA0) ? kWindows1252CodePoints80To9F[code - 0x80] : code;
     if (point < 0x80) {
       out += static_cast<char>(point);
     } else if (point < 0x800) {
@@ -99,7 +96,7 @@ void AllocateTables() {
     QuestionTable[k].assign(QuestionCount[k] + 1, TextRow(kQuestionColumns + 1));
   }
   SpeciesTable.assign(SpeciesCount + 1, TextRow(kSpeciesColumns + 1));
-  TaskTable.assign(kTaskCount + 1, std::string());
+  TaskTable.assign(kTasksInCatalogue + 1, std::string());
   for (int g = 1; g <= kGearItemCount; ++g) {
     GearOptions[g].assign(kGearOptionCount[g] + 1, std::string());
   }
@@ -117,7 +114,7 @@ void LoadCatalogueFrom(const char* data, std::size_t size, const std::size_t* bl
   }
   LoadRows(SpeciesTable, SpeciesCount, kSpeciesColumns,
            BlockStart(data, size, blockStarts[block++]));
-  LoadList(TaskTable, kTaskCount, BlockStart(data, size, blockStarts[block++]));
+  LoadList(TaskTable, kTasksInCatalogue, BlockStart(data, size, blockStarts[block++]));
   for (int g = 1; g <= kGearItemCount; ++g) {
     LoadList(GearOptions[g], kGearOptionCount[g], BlockStart(data, size, blockStarts[block++]));
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -9,9 +10,18 @@
 // species, the tasks and the fifteen choice lists of the gear items.
 constexpr int kCatalogueBlocks = 6 + 1 + 1 + 15;
 
-// The number of choices of each gear item's list, element 1 (no choice)
-// included, in gear item order; index 0 unused.
-constexpr int kGearOptionCount[16] = {0, 10, 6, 8, 5, 7, 6, 7, 6, 10, 5, 3, 3, 3, 3, 4};
+// The record counts of the catalogue, written by its compiler together with
+// the catalogue: kQuestionsPerTopic, kSpeciesInCatalogue, kTasksInCatalogue
+// and kGearOptionCount (the choices of each gear item's list, element 1, no
+// choice, included).
+#include "catalogue/catalogue_blocks.h"
+#include "shell/state.h"
+
+// The screens are laid out for these: ten task buttons, fifteen gear items,
+// six topics.
+static_assert(kTasksInCatalogue == kTaskCount, "one catalogue task per task button");
+static_assert(std::size(kGearOptionCount) == kGearItemCount + 1, "one list per gear item");
+static_assert(std::size(kQuestionsPerTopic) == kTopicCount + 1, "one block per topic");
 
 // Sets QuestionCount and SpeciesCount and allocates every table (the question
 // tables, the species table, the tasks, the fifteen choice lists, ExamPick and

@@ -36,6 +36,22 @@ TOPIC_COUNTS = [16, 15, 15, 16, 15, 15]
 # How many right answers are a, b and c in each topic.
 TOPIC_RIGHT = [(8, 3, 5), (6, 7, 2), (7, 5, 3), (3, 6, 7), (6, 0, 9), (4, 7, 4)]
 SPECIES_COUNT = 44
+# The species in record order: picture number and name without its blanks.
+SPECIES = [
+    (9, "Aal"), (41, "Amerikanischer Krebs (Kamberkrebs)"), (7, "Äsche"),
+    (2, "Bachforelle"), (1, "Bachneunauge / Flußneunauge"), (20, "Barbe"),
+    (6, "Bachsaibling"), (25, "Bitterling"), (24, "Brachsen / Brassen"), (13, "Döbel"),
+    (40, "Edelkrebs (Europäischer Flusskrebs)"), (34, "Flußbarsch"),
+    (38, "Dreistachliger Stichling"), (14, "Elritze"), (44, "Flunder"), (27, "Giebel"),
+    (37, "Groppe (Mühlkoppe)"), (18, "Gründling"), (23, "Güster"), (12, "Hasel"),
+    (8, "Hecht"), (42, "Kabeljau (Dorsch)"), (26, "Karausche"), (36, "Kaulbarsch"),
+    (4, "Lachs"), (43, "Makrele"), (3, "Meerforelle"), (11, "Moderlieschen"),
+    (17, "Nase"), (33, "Quappe"), (19, "Rapfen"), (5, "Regenbogenforelle"),
+    (10, "Rotauge"), (15, "Rotfeder"), (30, "Schlammpeitzger"), (16, "Schleie"),
+    (29, "Schmerle"), (22, "Schneider"), (31, "Steinbeißer"), (21, "Ukelei"),
+    (32, "Wels"), (28, "Wildkarpfen"), (35, "Zander"),
+    (39, "Zwergstichling (Neunstachliger Stichling)"),
+]
 TASK_COUNT = 10
 GEAR_ITEMS = [
     ("Rute", 10), ("Rolle", 6), ("Schnur", 8), ("Bissanzeiger", 5),
@@ -200,6 +216,10 @@ def species(source):
         pictures[picture] = record.number
         blanks = NAME_BLANKS.get(record.number, 2)
         bare = species_name.rstrip(" ")
+        wanted_picture, wanted_name = SPECIES[record.number - 1]
+        if picture != f"fisch{wanted_picture:02d}.jpg" or bare != wanted_name:
+            record.fail(f'is "{bare}" with "{picture}", expected "{wanted_name}" '
+                        f'with "fisch{wanted_picture:02d}.jpg"')
         if bare == "":
             record.fail("the name is empty")
         if len(species_name) - len(bare) != blanks:
@@ -294,7 +314,16 @@ def write_outputs(blocks, out):
         "// species, tasks, the 15 choice lists; the last entry is the size.\n"
         f"constexpr std::size_t kCatalogueBlockStart[{len(starts)}] = {{"
         + ", ".join(str(start) for start in starts) + "};\n"
-        f"constexpr std::size_t kCatalogueSize = {len(data)};\n")
+        f"constexpr std::size_t kCatalogueSize = {len(data)};\n"
+        "// Records of each question topic (index 0 unused), species records and\n"
+        "// tasks, and the choices of each gear item's list (element 1, no choice,\n"
+        "// included; index 0 unused), as checked above.\n"
+        "constexpr int kQuestionsPerTopic[7] = {0, "
+        + ", ".join(str(count) for count in TOPIC_COUNTS) + "};\n"
+        f"constexpr int kSpeciesInCatalogue = {SPECIES_COUNT};\n"
+        f"constexpr int kTasksInCatalogue = {TASK_COUNT};\n"
+        "constexpr int kGearOptionCount[16] = {0, "
+        + ", ".join(str(count) for _, count in GEAR_ITEMS) + "};\n")
     with open(os.path.join(out, "catalogue_blocks.h"), "w", encoding="ascii") as handle:
         handle.write(header)
     return len(data)

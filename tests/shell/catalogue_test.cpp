@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kQuestionRows[kTopicCount + 1] = {0, 16, 15, 15, 16, 15, 15};
 
 class LoadedCatalogueTest : public ::testing::Test {
  protected:
@@ -34,8 +33,8 @@ TEST_F(LoadedCatalogueTest, CountsAndTableSizesFollowTheCatalogue) {
   EXPECT_EQ(SpeciesCount, 44);
   for (int k = 1; k <= kTopicCount; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(QuestionCount[k], kQuestionRows[k]);
-    ASSERT_EQ(QuestionTable[k].size(), static_cast<std::size_t>(kQuestionRows[k] + 1));
+    EXPECT_EQ(QuestionCount[k], kQuestionsPerTopic[k]);
+    ASSERT_EQ(QuestionTable[k].size(), static_cast<std::size_t>(kQuestionsPerTopic[k] + 1));
     for (const TextRow& row : QuestionTable[k]) EXPECT_EQ(row.size(), 6u);
   }
   ASSERT_EQ(SpeciesTable.size(), 45u);
@@ -132,6 +131,65 @@ TEST_F(LoadedCatalogueTest, SpeciesTextsAreKeptAsStored) {
   }
 }
 
+// Every species row: a swapped picture or name, or a lost blank, shows here.
+TEST_F(LoadedCatalogueTest, EverySpeciesHasItsPictureAndName) {
+  struct Row {
+    const char* picture;
+    const char* name;
+  };
+  const Row rows[kSpeciesInCatalogue + 1] = {
+      {"", ""},
+      {"fisch09.jpg", "Aal  "},
+      {"fisch41.jpg", "Amerikanischer Krebs (Kamberkrebs) "},
+      {"fisch07.jpg", "Äsche  "},
+      {"fisch02.jpg", "Bachforelle"},
+      {"fisch01.jpg", "Bachneunauge / Flußneunauge"},
+      {"fisch20.jpg", "Barbe  "},
+      {"fisch06.jpg", "Bachsaibling  "},
+      {"fisch25.jpg", "Bitterling "},
+      {"fisch24.jpg", "Brachsen / Brassen "},
+      {"fisch13.jpg", "Döbel  "},
+      {"fisch40.jpg", "Edelkrebs (Europäischer Flusskrebs)  "},
+      {"fisch34.jpg", "Flußbarsch  "},
+      {"fisch38.jpg", "Dreistachliger Stichling  "},
+      {"fisch14.jpg", "Elritze  "},
+      {"fisch44.jpg", "Flunder"},
+      {"fisch27.jpg", "Giebel  "},
+      {"fisch37.jpg", "Groppe (Mühlkoppe)  "},
+      {"fisch18.jpg", "Gründling  "},
+      {"fisch23.jpg", "Güster  "},
+      {"fisch12.jpg", "Hasel  "},
+      {"fisch08.jpg", "Hecht  "},
+      {"fisch42.jpg", "Kabeljau (Dorsch)  "},
+      {"fisch26.jpg", "Karausche  "},
+      {"fisch36.jpg", "Kaulbarsch "},
+      {"fisch04.jpg", "Lachs"},
+      {"fisch43.jpg", "Makrele  "},
+      {"fisch03.jpg", "Meerforelle  "},
+      {"fisch11.jpg", "Moderlieschen "},
+      {"fisch17.jpg", "Nase  "},
+      {"fisch33.jpg", "Quappe  "},
+      {"fisch19.jpg", "Rapfen  "},
+      {"fisch05.jpg", "Regenbogenforelle  "},
+      {"fisch10.jpg", "Rotauge  "},
+      {"fisch15.jpg", "Rotfeder  "},
+      {"fisch30.jpg", "Schlammpeitzger  "},
+      {"fisch16.jpg", "Schleie  "},
+      {"fisch29.jpg", "Schmerle  "},
+      {"fisch22.jpg", "Schneider  "},
+      {"fisch31.jpg", "Steinbeißer  "},
+      {"fisch21.jpg", "Ukelei  "},
+      {"fisch32.jpg", "Wels  "},
+      {"fisch28.jpg", "Wildkarpfen  "},
+      {"fisch35.jpg", "Zander  "},
+      {"fisch39.jpg", "Zwergstichling (Neunstachliger Stichling)  "},
+  };
+  for (int s = 1; s <= kSpeciesInCatalogue; ++s) {
+    EXPECT_EQ(SpeciesTable[s][1], rows[s].picture) << "row " << s;
+    EXPECT_EQ(SpeciesTable[s][2], rows[s].name) << "row " << s;
+  }
+}
+
 TEST_F(LoadedCatalogueTest, GearTextsAreKeptAsStored) {
   EXPECT_EQ(GearOptions[1][2], "Beringte Rute, Wurfgew. bis 20 g, Länge 4-7 m");
   EXPECT_EQ(GearOptions[1][4], "Beringte Rute, Wurfgew. 20-60 g, länge 3,30-3,90 m");
@@ -199,7 +257,7 @@ SmallCatalogue MakeSmallCatalogue() {
   SmallCatalogue catalogue;
   for (int k = 1; k <= kTopicCount; ++k) {
     catalogue.Block();
-    for (int r = 1; r <= kQuestionRows[k]; ++r) {
+    for (int r = 1; r <= kQuestionsPerTopic[k]; ++r) {
       for (int c = 1; c <= 5; ++c) {
         catalogue.Text(Place('Q', {k, r, c}));
       }
@@ -383,6 +441,8 @@ TEST(CatalogueCheckerTest, BrokenRecordsStopTheBuildWithTheirPlace) {
        "Keine Schonzeit  Mindestmaß: 35 cm", "species.txt, record 1"},
       {"a closed season that is no date", "species.txt", "Schonzeit: 15.02-30.04",
        "Schonzeit: 15.02-31.04", "species.txt, record 21"},
+      {"a misspelt name", "species.txt", "\"Hecht  \"", "\"Hechte  \"",
+       "species.txt, record 21"},
       {"a name that lost a trailing blank", "species.txt", "\"Aal  \"", "\"Aal \"",
        "species.txt, record 1"},
       {"a choice list with a non-empty first element", "gear_options.txt",
