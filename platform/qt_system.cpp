@@ -4,7 +4,10 @@
 #include <QDesktopServices>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QMessageBox>
+#include <QBoxLayout>
+#include <QDialog>
+#include <QScrollArea>
+#include <QStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
@@ -73,6 +76,118 @@ QString BreakLines(const QString& text, const QFontMetrics& metrics, int width) 
   return out.join('\n');
 }
 
+// A message box as the window system draws one: an icon, the text, a row of
+// buttons. It grows with its longest line, up to five eighths of the display's
+// width; longer lines are broken at blanks, so every word shows whole. It
+// grows in height with the text and never past the display: a text taller
+// than that scrolls.
+class MessageDialog : public QDialog {
+ public:
+  explicit MessageDialog(QWidget* parent) : QDialog(parent) {
+    setWindowModality(Qt::ApplicationModal);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // The texts are Latin and set without kerning, as on the screens: the
+    // shaper is skipped, which makes laying out the long legal texts cheap.
+    QFont plain = font();
+    plain.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(plain);
+
+    icon_ = new QLabel(this);
+    icon_->setAlignment(Qt::AlignTop);
+    icon_->hide();
+    text_ = new QLabel;
+    text_->setObjectName("message_text");
+    text_->setTextFormat(Qt::PlainText);
+    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scroller_ = new QScrollArea(this);
+    scroller_->setObjectName("message_scroller");
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller_->setWidget(text_);
+    scroller_->setBackgroundRole(QPalette::Window);
+
+    buttons_ = new QHBoxLayout;
+    buttons_->addStretch();
+    auto* top = new QHBoxLayout;
+    top->setSpacing(14);
+    top->addWidget(icon_, 0, Qt::AlignTop);
+    top->addWidget(scroller_, 1);
+    auto* all = new QVBoxLayout(this);
+    all->setContentsMargins(14, 14, 14, 12);
+    all->setSpacing(14);
+    all->addLayout(top, 1);
+    all->addLayout(buttons_);
+  }
+
+  void SetIcon(QStyle::StandardPixmap which) {
+    const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icon_->setPixmap(style()->standardIcon(which, nullptr, this).pixmap(size, size));
+    icon_->show();
+  }
+
+  QPushButton* AddButton(const QString& caption) {
+    auto* button = new QPushButton(caption, this);
+    button->setAutoDefault(true);
+    connect(button, &QPushButton::clicked, this, [this, button] {
+      clicked_ = button;
+      accept();
+    });
+    buttons_->addWidget(button);
+    return button;
+  }
+
+  // The button that Enter presses and that Escape or the close box stand for.
+  void SetDefaultAndEscape(QPushButton* button) {
+    button->setDefault(true);
+    button->setFocus();
+    escape_ = button;
+  }
+
+  QAbstractButton* clicked() const { return clicked_; }
+
+  void SetText(const QString& lines) {
+    buttons_->addStretch();
+    QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QRect display = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QFontMetrics metrics(font());
+    const int widest = std::max(200, std::min(display.width() * 5 / 8, 850));
+    const QString broken = BreakLines(lines, metrics, widest);
+    int longest = 0;
+    for (const QString& line : broken.split('\n')) {
+      longest = std::max(longest, metrics.horizontalAdvance(line));
+    }
+    text_->setText(broken);
+    text_->setFixedSize(longest + 2, text_->sizeHint().height());
+
+    // The box's frame and title bar come from the window manager; leave room
+    // for them, and a margin, below the display's edges.
+    constexpr int kOutside = 48;
+    const QSize chrome = sizeHint() - scroller_->sizeHint();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int tallest = std::max(100, display.height() - kOutside - chrome.height());
+    const bool scrolls = text_->height() > tallest;
+    scroller_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    scroller_->setFixedSize(text_->width() + (scrolls ? scrollBar : 0),
+                            std::min(text_->height(), tallest));
+    setFixedSize(sizeHint());
+  }
+
+ protected:
+  void reject() override {
+    clicked_ = escape_;
+    QDialog::reject();
+  }
+
+ private:
+  QLabel* icon_;
+  QLabel* text_;
+  QScrollArea* scroller_;
+  QHBoxLayout* buttons_;
+  QPushButton* escape_ = nullptr;
+  QAbstractButton* clicked_ = nullptr;
+};
+
 }  // namespace
 
 void InitPlatform() {
@@ -110,50 +225,23 @@ int GetDisplayHeight(int display) {
 int ShowMessageBox(const std::string& title, const std::string& text, unsigned flags) {
   if (gAnswerer) return gAnswerer(title, text, flags);
 
-  QMessageBox box;
   const auto windows = OpenWindowWidgets();
-  if (!windows.empty()) {
-    box.setParent(windows.back(), box.windowFlags());
-  }
-  box.setWindowModality(Qt::ApplicationModal);
+  MessageDialog box(windows.empty() ? nullptr : windows.back());
   box.setWindowTitle(QString::fromUtf8(title));
-  box.setTextFormat(Qt::PlainText);
-  const QString lines = QString::fromUtf8(text).replace("\r\n", "\n").replace('\r', '\n');
-  box.setText(lines);
-  // Like the window system's own boxes, the box grows to its longest line,
-  // up to five eighths of the display's width; a longer line is broken at
-  // its blanks, so that every word shows whole on any display.
-  if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const int display = screen ? screen->availableGeometry().width() : 1024;
-    const int widest = std::max(200, std::min(display * 5 / 8, 850));
-    const QFontMetrics metrics = label->fontMetrics();
-    const QString broken = BreakLines(lines, metrics, widest);
-    int longest = 0;
-    for (const QString& line : broken.split('\n')) {
-      longest = std::max(longest, metrics.horizontalAdvance(line));
-    }
-    box.setText(broken);
-    label->setMinimumWidth(longest + 8);
-  }
-  if ((flags & 0xF0) == kIconQuestion) box.setIcon(QMessageBox::Question);
-  else if ((flags & 0xF0) == kIconExclamation) box.setIcon(QMessageBox::Warning);
+  if ((flags & 0xF0) == kIconQuestion) box.SetIcon(QStyle::SP_MessageBoxQuestion);
+  else if ((flags & 0xF0) == kIconExclamation) box.SetIcon(QStyle::SP_MessageBoxWarning);
 
-  int answer = kAnswerOk;
+  QPushButton* yes = nullptr;
   if (flags & kButtonsYesNo) {
-    QPushButton* yes = box.addButton("&Ja", QMessageBox::YesRole);
-    QPushButton* no = box.addButton("&Nein", QMessageBox::NoRole);
-    box.setDefaultButton(no);
-    box.setEscapeButton(no);
-    box.exec();
-    answer = box.clickedButton() == yes ? kAnswerYes : kAnswerNo;
+    yes = box.AddButton("&Ja");
+    box.SetDefaultAndEscape(box.AddButton("&Nein"));
   } else {
-    QPushButton* ok = box.addButton("OK", QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    box.exec();
+    box.SetDefaultAndEscape(box.AddButton("OK"));
   }
-  return answer;
+  box.SetText(QString::fromUtf8(text).replace("\r\n", "\n").replace('\r', '\n'));
+  box.exec();
+  if (yes == nullptr) return kAnswerOk;
+  return box.clicked() == yes ? kAnswerYes : kAnswerNo;
 }
 
 void PauseMilliseconds(int milliseconds) {

@@ -4,7 +4,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QMessageBox>
+#include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QComboBox>
@@ -317,25 +318,53 @@ TEST(Misc, MessageBoxAnswererSeesTitleTextAndFlags) {
 namespace {
 
 // The real box: German buttons, No as the default, the carriage return as a
-// line break, modal.
+// line break, modal; Escape answers with the default button.
 TEST(Misc, YesNoBoxHasGermanButtonsAndNoAsDefault) {
-  QString text, defaultButton;
-  QStringList buttons;
-  bool modal = false;
+  struct Case {
+    const char* what;
+    bool escape;
+  };
+  for (const Case c : {Case{"clicked", false}, Case{"escaped", true}}) {
+    SCOPED_TRACE(c.what);
+    QString text, defaultButton;
+    QStringList buttons;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      text = box->findChild<QLabel*>("message_text")->text();
+      modal = box->windowModality() == Qt::ApplicationModal;
+      QPushButton* byDefault = nullptr;
+      for (auto* b : box->findChildren<QPushButton*>()) {
+        buttons << b->text();
+        if (b->isDefault()) byDefault = b;
+      }
+      ASSERT_NE(byDefault, nullptr);
+      defaultButton = byDefault->text();
+      if (c.escape) {
+        QTest::keyClick(box, Qt::Key_Escape);
+      } else {
+        byDefault->click();
+      }
+    });
+    EXPECT_EQ(ShowMessageBox("Titel", "eins\rzwei", kButtonsYesNo | kIconQuestion), kAnswerNo);
+    EXPECT_EQ(text, "eins\nzwei");
+    EXPECT_EQ(buttons, QStringList({"&Ja", "&Nein"}));
+    EXPECT_EQ(defaultButton, "&Nein");
+    EXPECT_TRUE(modal);
+  }
+}
+
+// A click on "Ja" answers yes.
+TEST(Misc, YesButtonAnswersYes) {
   QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
-    text = box->text();
-    modal = box->windowModality() == Qt::ApplicationModal;
-    for (QAbstractButton* b : box->buttons()) buttons << b->text();
-    defaultButton = box->defaultButton()->text();
-    box->defaultButton()->click();
+    for (auto* b : box->findChildren<QPushButton*>()) {
+      if (b->text() == "&Ja") b->click();
+    }
   });
-  EXPECT_EQ(ShowMessageBox("Titel", "eins\rzwei", kButtonsYesNo | kIconQuestion), kAnswerNo);
-  EXPECT_EQ(text, "eins\nzwei");
-  EXPECT_TRUE(buttons.contains("&Ja") && buttons.contains("&Nein"));
-  EXPECT_EQ(defaultButton, "&Nein");
-  EXPECT_TRUE(modal);
+  EXPECT_EQ(ShowMessageBox("Titel", "Frage?", kButtonsYesNo | kIconQuestion), kAnswerYes);
 }
 
 }  // namespace

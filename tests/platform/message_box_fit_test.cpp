@@ -1,14 +1,17 @@
-// The real message boxes on a small display (Qt's offscreen screen is 800
-// pixels wide): every line of the program's longest texts shows whole, broken
-// at blanks where it is wider than the box may grow, and the box stays on the
-// display.
+// The real message boxes on the display the test runs on (ctest runs this
+// program on displays of 800 x 600, 1024 x 768 and 1920 x 1080): every line of
+// the program's longest texts shows whole, broken at blanks where it is wider
+// than the box may grow; the box stays on the display; a text taller than the
+// display scrolls, and scrolling reaches its last line.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -20,35 +23,51 @@
 namespace {
 
 struct Seen {
-  QRect box, screen;
-  int labelWidth = 0, labelHeight = 0, needed = 0, neededWidth = 0;
+  QRect box, display;
+  QRect text;      // the text label, in the coordinates of the scroller's view
+  QRect view;      // the scroller's view, in its own coordinates
+  int neededWidth = 0;
+  int scrollRange = 0;
+  bool bold = false;
+  QFont::StyleStrategy strategy = QFont::PreferDefault;
   std::string shown;  // the label's text, its line breaks as blanks
 };
 
 Seen ShowAndLook(const std::string& title, const std::string& text, unsigned flags) {
   Seen seen;
   QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
     QApplication::processEvents();
-    auto* label = box->findChild<QLabel*>("qt_msgbox_label");
-    seen.box = box->geometry();
-    seen.screen = box->screen()->availableGeometry();
-    seen.labelWidth = label->width();
-    seen.labelHeight = label->height();
-    seen.needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+    auto* label = box->findChild<QLabel*>("message_text");
+    auto* scroller = box->findChild<QScrollArea*>("message_scroller");
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(scroller, nullptr);
+    seen.box = box->frameGeometry();
+    seen.display = box->screen()->availableGeometry();
+    seen.view = scroller->viewport()->rect();
+    seen.text = QRect(label->mapTo(scroller->viewport(), QPoint(0, 0)), label->size());
+    seen.scrollRange = scroller->verticalScrollBar()->isVisible()
+                           ? scroller->verticalScrollBar()->maximum()
+                           : 0;
     for (const QString& line : label->text().split('\n')) {
       seen.neededWidth = std::max(seen.neededWidth, label->fontMetrics().horizontalAdvance(line));
     }
+    seen.strategy = label->font().styleStrategy();
     seen.shown = label->text().replace('\n', ' ').toStdString();
-    box->defaultButton()->click();
+    for (auto* button : box->findChildren<QPushButton*>()) {
+      if (button->isDefault()) button->click();
+    }
   });
   ShowMessageBox(title, text, flags);
   return seen;
 }
 
-TEST(MessageBoxFit, LongTextsShowWholeOnASmallDisplay) {
+TEST(MessageBoxFit, LongTextsShowWholeOnThisDisplay) {
   BuildLegalTexts();
+  std::string tall;
+  for (int i = 1; i <= 150; ++i) tall += "Zeile " + std::to_string(i) + "\r";
+  tall += "Das Ende";
   struct Case {
     const char* name;
     std::string title, text;
@@ -60,18 +79,26 @@ TEST(MessageBoxFit, LongTextsShowWholeOnASmallDisplay) {
       {"links", "Links zu anderen Internetseiten", LinkDisclaimerText, kButtonsOk | kIconExclamation},
       {"order", "Prüfungsrelevanz (2 Punkte)",
        "Die Reihenfolge der Ablage des Zubehörs immer beachten:\r\r1. Landungshilfe", kButtonsOk},
+      {"taller than any display", "Lang", tall, kButtonsOk},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Seen seen = ShowAndLook(c.title, c.text, c.flags);
-    EXPECT_TRUE(seen.screen.contains(seen.box)) << "box " << seen.box.width() << " x "
-                                                << seen.box.height();
-    EXPECT_LE(seen.neededWidth, seen.labelWidth);
+    EXPECT_TRUE(seen.display.contains(seen.box))
+        << "box " << seen.box.width() << " x " << seen.box.height() << " on "
+        << seen.display.width() << " x " << seen.display.height();
+    // No line is cut at the right: the label is as wide as its longest line
+    // and lies inside the view.
+    EXPECT_LE(seen.neededWidth, seen.text.width());
+    EXPECT_GE(seen.text.left(), seen.view.left());
+    EXPECT_LE(seen.text.right(), seen.view.right());
+    // Every line can be seen: it is in the view, or scrolling brings it there.
+    EXPECT_LE(seen.text.height(), seen.view.height() + seen.scrollRange);
     // Nothing is lost: only blanks became line breaks.
     std::string expected = c.text;
     std::replace(expected.begin(), expected.end(), '\r', ' ');
     EXPECT_EQ(seen.shown, expected);
-    EXPECT_LE(seen.needed, seen.labelHeight);
+    EXPECT_EQ(seen.strategy & QFont::PreferNoShaping, QFont::PreferNoShaping);
   }
 }
 
