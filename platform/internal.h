@@ -27,3 +27,14 @@ QWidget* WindowWidget(int number);
 std::vector<QWidget*> OpenWindowWidgets();
 // Closes every window with its gadgets and releases every font.
 void ReleaseWindowsAndFonts();
+
+class QPoint;
+class QRect;
+class QSize;
+
+// Where a frame of `frame`'s size stands centred on `display`; never left of
+// or above the display's corner.
+QPoint CentredOn(const QRect& display, const QSize& frame);
+// The primary display's place on the desktop and its size; `fallback` at the
+// origin when there is no display.
+QRect PrimaryDisplay(const QSize& fallback);

@@ -335,6 +335,16 @@ int CentredOrigin(int displaySize, int frameSize) {
   return origin < 0 ? 0 : origin;
 }
 
+QPoint CentredOn(const QRect& display, const QSize& frame) {
+  return display.topLeft() + QPoint(CentredOrigin(display.width(), frame.width()),
+                                    CentredOrigin(display.height(), frame.height()));
+}
+
+QRect PrimaryDisplay(const QSize& fallback) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->geometry() : QRect(QPoint(0, 0), fallback);
+}
+
 Handle OpenNumberedWindow(int number, int x, int y, int width, int height,
                           unsigned style, const std::string& caption) {
   if (width <= 0 || height <= 0 || qApp == nullptr) return 0;
@@ -353,12 +363,13 @@ Handle OpenNumberedWindow(int number, int x, int y, int width, int height,
   window->setFixedSize(width, height);
   window->setAutoFillBackground(true);
 
-  QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize display = screen ? screen->geometry().size() : QSize(width, height);
+  // Window positions count from the primary display's top left corner, which
+  // need not be the origin of the whole desktop when there are several.
+  const QRect display = PrimaryDisplay(QSize(width, height));
   if (style & kCentredWindow) {
-    window->move(CentredOrigin(display.width(), width), CentredOrigin(display.height(), height));
+    window->move(CentredOn(display, QSize(width, height)));
   } else {
-    window->move(x, y);
+    window->move(display.topLeft() + QPoint(x, y));
   }
   window->show();
 
@@ -378,8 +389,8 @@ Handle OpenNumberedWindow(int number, int x, int y, int width, int height,
     }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const QMargins margins = handle ? handle->frameMargins() : QMargins();
-    window->move(CentredOrigin(display.width(), width + margins.left() + margins.right()),
-                 CentredOrigin(display.height(), height + margins.top() + margins.bottom()));
+    window->move(CentredOn(display, QSize(width + margins.left() + margins.right(),
+                                          height + margins.top() + margins.bottom())));
   }
   window->raise();
   window->activateWindow();
