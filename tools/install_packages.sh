@@ -8,7 +8,7 @@ packages=(build-essential cmake python3 qt6-base-dev libopenal-dev libjpeg62-tur
           fonts-liberation2 xdg-utils libpulse0 libasound2)
 if [ "${1:-}" = test ]; then
   packages+=(libgtest-dev libbenchmark-dev xvfb xdotool openbox wmctrl x11-apps
-             x11-utils imagemagick sox)
+             x11-utils imagemagick sox desktop-file-utils appstream)
 fi
 missing=()
 for package in "${packages[@]}"; do
