@@ -104,6 +104,7 @@ class MessageDialog : public QDialog {
     scroller_->setObjectName("message_scroller");
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller_->setWidget(text_);
     scroller_->setBackgroundRole(QPalette::Window);
 
@@ -159,18 +160,21 @@ class MessageDialog : public QDialog {
     }
     text_->setText(broken);
     text_->setFixedSize(longest + 2, text_->sizeHint().height());
+    scroller_->setFixedSize(text_->size());
 
     // The box's frame and title bar come from the window manager; leave room
     // for them, and a margin, below the display's edges.
     constexpr int kOutside = 48;
-    const QSize chrome = sizeHint() - scroller_->sizeHint();
-    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const int tallest = std::max(100, display.height() - kOutside - chrome.height());
-    const bool scrolls = text_->height() > tallest;
-    scroller_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    scroller_->setFixedSize(text_->width() + (scrolls ? scrollBar : 0),
-                            std::min(text_->height(), tallest));
-    setFixedSize(sizeHint());
+    layout()->activate();
+    const int chrome = layout()->totalSizeHint().height() - scroller_->height();
+    const int tallest = std::max(100, display.height() - kOutside - chrome);
+    if (text_->height() > tallest) {
+      const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+      scroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      scroller_->setFixedSize(text_->width() + scrollBar, tallest);
+      layout()->activate();
+    }
+    setFixedSize(layout()->totalSizeHint());
   }
 
  protected:

@@ -28,7 +28,8 @@ struct Seen {
   QRect view;      // the scroller's view, in its own coordinates
   int neededWidth = 0;
   int scrollRange = 0;
-  bool bold = false;
+  bool viewInBox = false;     // the scroller's view lies inside the box
+  bool buttonsClear = false;  // and no button covers it
   QFont::StyleStrategy strategy = QFont::PreferDefault;
   std::string shown;  // the label's text, its line breaks as blanks
 };
@@ -46,6 +47,13 @@ Seen ShowAndLook(const std::string& title, const std::string& text, unsigned fla
     seen.box = box->frameGeometry();
     seen.display = box->screen()->availableGeometry();
     seen.view = scroller->viewport()->rect();
+    const QRect viewInBox(scroller->viewport()->mapTo(box, QPoint(0, 0)),
+                          scroller->viewport()->size());
+    seen.viewInBox = box->rect().contains(viewInBox);
+    seen.buttonsClear = true;
+    for (auto* button : box->findChildren<QPushButton*>()) {
+      if (button->geometry().intersects(viewInBox)) seen.buttonsClear = false;
+    }
     seen.text = QRect(label->mapTo(scroller->viewport(), QPoint(0, 0)), label->size());
     seen.scrollRange = scroller->verticalScrollBar()->isVisible()
                            ? scroller->verticalScrollBar()->maximum()
@@ -87,6 +95,8 @@ TEST(MessageBoxFit, LongTextsShowWholeOnThisDisplay) {
     EXPECT_TRUE(seen.display.contains(seen.box))
         << "box " << seen.box.width() << " x " << seen.box.height() << " on "
         << seen.display.width() << " x " << seen.display.height();
+    EXPECT_TRUE(seen.viewInBox);
+    EXPECT_TRUE(seen.buttonsClear);
     // No line is cut at the right: the label is as wide as its longest line
     // and lies inside the view.
     EXPECT_LE(seen.neededWidth, seen.text.width());
