@@ -16,9 +16,12 @@
 // All texts are UTF-8.
 //
 // What this layer implements:
-// [x] window 0: no title bar, no border, at (0, 0) with the size asked for
-// [x] window 1: title bar with close box only, fixed client size, centred,
-//     kept in front of window 0 (transient parent)
+// [x] window 0: no title bar, no border, at (0, 0) of the primary display with
+//     the size asked for (positions count from the primary display's corner)
+// [x] window 1: title bar with close box only, fixed client size, centred on
+//     the primary display, not transient for window 0: ActivateCurrentWindow
+//     brings it back in front, and out of the minimised state that some
+//     window managers offer although it asks for no minimise box
 // [x] push button, push button whose text wraps onto several lines
 // [x] text: left or centred, sunken edge, edit-field line layout
 // [x] picture view (left/right click and double click are events)

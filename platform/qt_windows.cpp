@@ -2,8 +2,12 @@
 //
 // Gadgets report what the candidate does by queueing events; WaitForEvent
 // runs Qt's event processing until the queue holds one. Windows are plain
-// top-level widgets; window 1 has window 0 as its transient parent, so the
-// window manager keeps it in front of the backdrop.
+// top-level widgets. Window 1 has window 0 as its Qt parent, but the window
+// manager does not know them as parent and child (Qt marks only dialogs and
+// tool windows as transient for another window): the screens keep window 1
+// in front by activating it again after any event of the backdrop
+// (ActivateCurrentWindow), which also brings it back when the window manager
+// minimised it.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -77,8 +81,8 @@ QString ButtonText(const std::string& text) { return FromUtf8(text).replace("&",
 // the screen decides when window 1 goes.
 class NumberedWindow : public QWidget {
  public:
-  NumberedWindow(int number, QWidget* transientParent, Qt::WindowFlags flags)
-      : QWidget(transientParent, flags), number_(number) {
+  NumberedWindow(int number, QWidget* owner, Qt::WindowFlags flags)
+      : QWidget(owner, flags), number_(number) {
     setMouseTracking(true);
     setAttribute(Qt::WA_DeleteOnClose, false);
   }
@@ -357,8 +361,8 @@ Handle OpenNumberedWindow(int number, int x, int y, int width, int height,
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
              Qt::WindowCloseButtonHint;
   }
-  QWidget* transientParent = number == 0 ? nullptr : WindowWidget(0);
-  auto* window = new NumberedWindow(number, transientParent, flags);
+  QWidget* owner = number == 0 ? nullptr : WindowWidget(0);
+  auto* window = new NumberedWindow(number, owner, flags);
   window->setWindowTitle(FromUtf8(caption));
   window->setFixedSize(width, height);
   window->setAutoFillBackground(true);
@@ -410,7 +414,7 @@ void CloseNumberedWindow(int number) {
     g = g->first.first == number ? gGadgets.erase(g) : std::next(g);
   }
   if (gParentWindow == number) gParentWindow = -1;
-  // Windows opened later with this one as their transient parent live on.
+  // Windows opened later with this one as their parent live on.
   for (auto& [other, widget] : gWindows) {
     if (widget->parentWidget() == window) {
       widget->setParent(nullptr, widget->windowFlags());
