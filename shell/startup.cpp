@@ -10,10 +10,24 @@
 #include "shell/state.h"
 #include "shell/volumes.h"
 
-namespace {
+void SurveyPrimaryDisplay() {
+  SurveyDisplays();
+  DisplayWidth = GetDisplayWidth(0);
+  DisplayHeight = GetDisplayHeight(0);
+}
 
-// The splash: the title banner, then the outlet banner, each stretched to the
-// 800 x 200 window, while the program sleeps.
+void OpenBackdrop() {
+  // The picture is stretched to the display, not cut and not kept in
+  // proportion.
+  if (OpenNumberedWindow(BackdropWindow, 0, 0, DisplayWidth, DisplayHeight, kBorderless,
+                         kShopHost) == 0) {
+    return;
+  }
+  SelectGadgetParent(GetWindowHandle(BackdropWindow));
+  RescaleImage(BackdropPicture, DisplayWidth, DisplayHeight);
+  CreatePictureView(0, 0, 0, GetInnerWidth(), GetInnerHeight(), GetImageHandle(BackdropPicture));
+}
+
 void ShowSplash() {
   if (OpenNumberedWindow(ScreenWindow, 0, 0, 800, 200, kBorderless | kCentredWindow, kShopHost) == 0) {
     return;
@@ -28,57 +42,53 @@ void ShowSplash() {
   CloseNumberedWindow(ScreenWindow);
 }
 
-}  // namespace
-
-void StartUp() {
-  ResetSharedState();
-  InitPlatform();
-  AllocateTables();
-  LoadCatalogues();
-
-  SurveyDisplays();
-  DisplayWidth = GetDisplayWidth(0);
-  DisplayHeight = GetDisplayHeight(0);
-
-  NextScreen = kMainMenu;
-  BackgroundVolume = 10;
-  VoiceVolume = 30;
-
-  LoadInterfacePictures();
-
-  // The backdrop covers the primary display for the whole run; its picture is
-  // stretched to the display, not cut and not kept in proportion.
-  if (OpenNumberedWindow(BackdropWindow, 0, 0, DisplayWidth, DisplayHeight, kBorderless,
-                         kShopHost) != 0) {
-    SelectGadgetParent(GetWindowHandle(BackdropWindow));
-    RescaleImage(BackdropPicture, DisplayWidth, DisplayHeight);
-    CreatePictureView(0, 0, 0, GetInnerWidth(), GetInnerHeight(),
-                      GetImageHandle(BackdropPicture));
-  }
-
-  ShowSplash();
-
+bool AcceptLegalNotices() {
   BuildLegalTexts();
   if (ShowMessageBox("Copyright und rechtliche Hinweise - Bitte gründlich durchlesen",
                      LicenceText, kButtonsYesNo | kIconQuestion) == kAnswerNo) {
-    ExitProgram();
+    return false;
   }
   ShowMessageBox("Links zu anderen Internetseiten", LinkDisclaimerText,
                  kButtonsOk | kIconExclamation);
+  return true;
+}
 
+bool PrepareSounds() {
   if (!OpenSoundOutput()) {
     ShowMessageBox("Fehler", "DirectX 7 oder keine Soundkarte im System verfügbar", kButtonsOk);
-    ExitProgram();
+    return false;
   }
   LoadInterfaceSounds();
+  return true;
+}
 
+void MakeFonts() {
   FontFace = "arial";
   if (CreateNumberedFont(DefaultFont, FontFace, 8, kNormalWeight) != 0) {
     ApplyGadgetFont(-1, GetFontHandle(DefaultFont));
   }
   CreateNumberedFont(LargeFont, FontFace, 12, kNormalWeight);
   CreateNumberedFont(EmphasisFont, FontFace, 12, kBoldWeight);
+}
 
+void StartUp() {
+  ResetSharedState();
+  InitPlatform();
+  AllocateTables();
+  LoadCatalogues();
+  SurveyPrimaryDisplay();
+
+  NextScreen = kMainMenu;
+  BackgroundVolume = 10;
+  VoiceVolume = 30;
+
+  LoadInterfacePictures();
+  // The backdrop covers the primary display for the whole run.
+  OpenBackdrop();
+  ShowSplash();
+  if (!AcceptLegalNotices()) ExitProgram();
+  if (!PrepareSounds()) ExitProgram();
+  MakeFonts();
   ApplyVolumes();
 
   ScreenDispatcher();

@@ -1,7 +1,8 @@
 // Shared by the tests that drive whole screens through the real Qt layer.
 //
 // ScreenTest makes what the start-up makes before the first screen (the
-// backdrop window with its picture view 0, the three fonts) and runs a screen
+// backdrop window with its picture view 0, the three fonts), through the
+// start-up's own steps, and runs a screen
 // with a script: one action at each wait in which nothing is pending. A
 // screen that waits more often than its script says fails the test and is
 // asked to close, so a fault never hangs the test program.
@@ -28,36 +29,14 @@
 #include "shell/catalogue.h"
 #include "shell/interface_media.h"
 #include "shell/shop.h"
+#include "shell/startup.h"
 #include "shell/state.h"
+#include "shell/volumes.h"
 
 namespace screen_test {
 
 // One action of a script, run at one wait of the screen.
 using Step = std::function<void()>;
-
-// The fonts of the start-up; font 8 becomes the font of every new gadget.
-inline void MakeFonts() {
-  FontFace = "arial";
-  if (CreateNumberedFont(DefaultFont, FontFace, 8, kNormalWeight) != 0) {
-    ApplyGadgetFont(-1, GetFontHandle(DefaultFont));
-  }
-  CreateNumberedFont(LargeFont, FontFace, 12, kNormalWeight);
-  CreateNumberedFont(EmphasisFont, FontFace, 12, kBoldWeight);
-}
-
-// Window 0 over the whole display with picture view 0, as the start-up opens
-// it; the screens open window 1 in front of it.
-inline void OpenBackdrop() {
-  SurveyDisplays();
-  DisplayWidth = GetDisplayWidth(0);
-  DisplayHeight = GetDisplayHeight(0);
-  ASSERT_NE(OpenNumberedWindow(BackdropWindow, 0, 0, DisplayWidth, DisplayHeight, kBorderless,
-                               kShopHost),
-            0u);
-  SelectGadgetParent(GetWindowHandle(BackdropWindow));
-  RescaleImage(BackdropPicture, DisplayWidth, DisplayHeight);
-  CreatePictureView(0, 0, 0, GetInnerWidth(), GetInnerHeight(), GetImageHandle(BackdropPicture));
-}
 
 // The compiled-in catalogue, loaded as at the start.
 inline void LoadRealCatalogue() {
@@ -68,16 +47,10 @@ inline void LoadRealCatalogue() {
 // The sound output and the three sounds at the start-up's levels. The output
 // is opened once per test program.
 inline bool OpenSounds() {
-  static const bool opened = [] {
-    if (!OpenSoundOutput()) return false;
-    LoadInterfaceSounds();
-    return true;
-  }();
+  static const bool opened = PrepareSounds();
   BackgroundVolume = 10;
   VoiceVolume = 30;
-  SetSoundLevel(BackgroundSound, BackgroundVolume);
-  SetSoundLevel(CorrectSound, VoiceVolume);
-  SetSoundLevel(WrongSound, VoiceVolume);
+  ApplyVolumes();
   return opened;
 }
 
@@ -210,9 +183,12 @@ class ScreenTest : public ::testing::Test {
   // The message boxes the screens showed during the test, in order.
   std::vector<MessageBoxShown> messageBoxes;
 
+  // What the start-up makes before the first screen, made by its own steps.
   void SetUp() override {
     MakeFonts();
+    SurveyPrimaryDisplay();
     OpenBackdrop();
+    ASSERT_NE(FindWindowWidget(BackdropWindow), nullptr);
     // A message box that a screen shows is answered with OK and noted, so
     // that no screen blocks a test in a modal loop.
     messageBoxes.clear();
