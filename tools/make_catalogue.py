@@ -28,8 +28,9 @@ and its line. Uses the Python 3 standard library only.
 
 It also prints, per topic, how far the look of an answer gives the right one
 away: in how many questions the right answer is the only longest, in how many
-it is at least 1.5 times as long as both others, and how many right answers
-and wrong answers hold a sweeping word such as "nur" or "immer". A topic past
+the only shortest, in how many it is at least 1.5 times as long as both
+others, and how many right answers and wrong answers hold a sweeping word
+such as "nur" or "immer". A topic past
 the limits (FAR_LONGER and the constants beside it) gets a warning and the
 build goes on, so that a writer can see a half-balanced topic in the program
 while rewording it; with --strict-balance, as the tests run it, a topic past
@@ -88,9 +89,11 @@ PROTECTION_FORMS = [
      re.compile("^Beachten Sie die lokalen Schutzbestimmungen$"), 3),
 ]
 # A candidate who cannot answer a question should gain nothing by picking the
-# longest answer or by avoiding the sweeping one. The limits of one topic:
-# the right answer is the only longest in at most a third of its questions,
-# and at least FAR_LONGER times as long as both others in at most one.
+# longest answer, the shortest, or by avoiding the sweeping one. The limits
+# of one topic: the right answer is the only longest in at most a third of
+# its questions, the only shortest in at most a third (a rewrite that merely
+# shortens right answers trades one giveaway for another), and at least
+# FAR_LONGER times as long as both others in at most MAX_FAR_LONGER.
 FAR_LONGER = 1.5
 MAX_FAR_LONGER = 1
 # Sweeping words, matched as whole words in any case. Their inflected forms
@@ -323,12 +326,13 @@ def sweeping(answer):
 
 
 def balance(blocks):
-    """Per topic: questions, right answer only longest, right answer at least
+    """Per topic: questions, right answer only longest, only shortest, at least
     FAR_LONGER times as long as both others, right and wrong answers with a
     sweeping word."""
     rows = []
     for texts in blocks[:len(TOPIC_COUNTS)]:
-        row = {"questions": 0, "longest": 0, "far": 0, "sweeping right": 0, "sweeping wrong": 0}
+        row = {"questions": 0, "longest": 0, "shortest": 0, "far": 0,
+               "sweeping right": 0, "sweeping wrong": 0}
         for at in range(0, len(texts), 5):
             _, a, b, c, digit = texts[at:at + 5]
             # Without the prefix: "a) ", "b) " and "c) " are equally long.
@@ -336,6 +340,7 @@ def balance(blocks):
             right = answers.pop(int(digit) - 1)
             row["questions"] += 1
             row["longest"] += all(len(right) > len(wrong) for wrong in answers)
+            row["shortest"] += all(len(right) < len(wrong) for wrong in answers)
             row["far"] += all(len(right) >= FAR_LONGER * len(wrong) for wrong in answers)
             row["sweeping right"] += sweeping(right)
             row["sweeping wrong"] += sum(sweeping(wrong) for wrong in answers)
@@ -343,17 +348,22 @@ def balance(blocks):
     return rows
 
 
+# The columns of the report: title and key of the balance row.
+REPORT_COLUMNS = [("questions", "questions"), ("only longest", "longest"),
+                  ("only shortest", "shortest"), (f">= {FAR_LONGER} x both others", "far")]
+
+
 def balance_report(rows):
+    """A table of the balance rows, one line per topic and one for all."""
     lines = ["make_catalogue: how the right answer stands out, per topic",
-             "  topic  questions  only longest  >= 1.5 x both others  sweeping words right/wrong"]
-    for topic, row in enumerate(rows, start=1):
-        lines.append(f"  {topic:5}  {row['questions']:9}  {row['longest']:12}  {row['far']:20}  "
-                     f"{row['sweeping right']:13}/{row['sweeping wrong']}")
-    right = sum(row["sweeping right"] for row in rows)
-    wrong = sum(row["sweeping wrong"] for row in rows)
-    lines.append(f"  all    {sum(row['questions'] for row in rows):9}  "
-                 f"{sum(row['longest'] for row in rows):12}  {sum(row['far'] for row in rows):20}  "
-                 f"{right:13}/{wrong}")
+             "  topic  " + "  ".join(title for title, _ in REPORT_COLUMNS)
+             + "  sweeping words right/wrong"]
+    total = {key: sum(row[key] for row in rows) for key in rows[0]}
+    named = [(str(topic), row) for topic, row in enumerate(rows, start=1)] + [("all", total)]
+    for name, row in named:
+        cells = [f"{row[key]:{len(title)}}" for title, key in REPORT_COLUMNS]
+        lines.append(f"  {name:5}  " + "  ".join(cells)
+                     + f"  {row['sweeping right']:13}/{row['sweeping wrong']}")
     return lines
 
 
@@ -361,9 +371,10 @@ def balance_problems(rows):
     problems = []
     for topic, row in enumerate(rows, start=1):
         name = f"questions_{topic}.txt"
-        if row["longest"] > row["questions"] // 3:
-            problems.append(f"{name}: the right answer is the only longest in {row['longest']} of "
-                            f"{row['questions']} questions, at most {row['questions'] // 3} may be")
+        for extreme in ("longest", "shortest"):
+            if row[extreme] > row["questions"] // 3:
+                problems.append(f"{name}: the right answer is the only {extreme} in {row[extreme]} of "
+                                f"{row['questions']} questions, at most {row['questions'] // 3} may be")
         if row["far"] > MAX_FAR_LONGER:
             problems.append(f"{name}: the right answer is at least {FAR_LONGER} times as long as "
                             f"both others in {row['far']} questions, at most {MAX_FAR_LONGER} may be")
