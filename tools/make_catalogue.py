@@ -25,6 +25,16 @@ ends a record.
 
 Any broken record stops the build with a message naming the file, the record
 and its line. Uses the Python 3 standard library only.
+
+It also prints, per topic, how far the look of an answer gives the right one
+away: in how many questions the right answer is the only longest, in how many
+the only shortest, in how many it is at least 1.5 times as long as both
+others, and how many right answers and wrong answers hold a sweeping word
+such as "nur" or "immer". A topic past
+the limits (FAR_LONGER and the constants beside it) gets a warning and the
+build goes on, so that a writer can see a half-balanced topic in the program
+while rewording it; with --strict-balance, as the tests run it, a topic past
+the limits stops the run.
 """
 
 import argparse
@@ -78,6 +88,25 @@ PROTECTION_FORMS = [
     ("lokale Bestimmungen",
      re.compile("^Beachten Sie die lokalen Schutzbestimmungen$"), 3),
 ]
+# A candidate who cannot answer a question should gain nothing by picking the
+# longest answer, the shortest, or by avoiding the sweeping one. The limits
+# of one topic: the right answer is the only longest in at most a third of
+# its questions, the only shortest in at most a third (a rewrite that merely
+# shortens right answers trades one giveaway for another), and at least
+# FAR_LONGER times as long as both others in at most MAX_FAR_LONGER.
+FAR_LONGER = 1.5
+MAX_FAR_LONGER = 1
+# Sweeping words, matched as whole words in any case. Their inflected forms
+# ("allen", "jede", "keinem", "kein") sweep just as much as the plain word, so
+# they count too; "vor allem" (above all) is an idiom and does not. Over the
+# whole catalogue the right answers and the wrong ones that hold such a word
+# may differ in number by at most MAX_ABSOLUTE_GAP; there are twice as many
+# wrong answers, so equal numbers already favour the sweeping answer a little.
+ABSOLUTE_WORDS = re.compile(
+    r"\b(nur|stets|immer|ausschließlich|alle[mnrs]?|jede[mnrs]?|kein(e[mnrs]?)?)\b",
+    re.IGNORECASE)
+NOT_ABSOLUTE = re.compile(r"\bvor allem\b", re.IGNORECASE)
+MAX_ABSOLUTE_GAP = 3
 LENGTH = re.compile(r"^bis (ca\. )?[1-9][0-9]* cm$")
 PICTURE = re.compile(r"^fisch(\d\d)\.jpg$")
 DAYS_IN_MONTH = [31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]
@@ -292,6 +321,71 @@ def build(source):
     return blocks
 
 
+def sweeping(answer):
+    return ABSOLUTE_WORDS.search(NOT_ABSOLUTE.sub("", answer)) is not None
+
+
+def balance(blocks):
+    """Per topic: questions, right answer only longest, only shortest, at least
+    FAR_LONGER times as long as both others, right and wrong answers with a
+    sweeping word."""
+    rows = []
+    for texts in blocks[:len(TOPIC_COUNTS)]:
+        row = {"questions": 0, "longest": 0, "shortest": 0, "far": 0,
+               "sweeping right": 0, "sweeping wrong": 0}
+        for at in range(0, len(texts), 5):
+            _, a, b, c, digit = texts[at:at + 5]
+            # Without the prefix: "a) ", "b) " and "c) " are equally long.
+            answers = [answer[3:] for answer in (a, b, c)]
+            right = answers.pop(int(digit) - 1)
+            row["questions"] += 1
+            row["longest"] += all(len(right) > len(wrong) for wrong in answers)
+            row["shortest"] += all(len(right) < len(wrong) for wrong in answers)
+            row["far"] += all(len(right) >= FAR_LONGER * len(wrong) for wrong in answers)
+            row["sweeping right"] += sweeping(right)
+            row["sweeping wrong"] += sum(sweeping(wrong) for wrong in answers)
+        rows.append(row)
+    return rows
+
+
+# The columns of the report: title and key of the balance row.
+REPORT_COLUMNS = [("questions", "questions"), ("only longest", "longest"),
+                  ("only shortest", "shortest"), (f">= {FAR_LONGER} x both others", "far")]
+
+
+def balance_report(rows):
+    """A table of the balance rows, one line per topic and one for all."""
+    lines = ["make_catalogue: how the right answer stands out, per topic",
+             "  topic  " + "  ".join(title for title, _ in REPORT_COLUMNS)
+             + "  sweeping words right/wrong"]
+    total = {key: sum(row[key] for row in rows) for key in rows[0]}
+    named = [(str(topic), row) for topic, row in enumerate(rows, start=1)] + [("all", total)]
+    for name, row in named:
+        cells = [f"{row[key]:{len(title)}}" for title, key in REPORT_COLUMNS]
+        lines.append(f"  {name:5}  " + "  ".join(cells)
+                     + f"  {row['sweeping right']:13}/{row['sweeping wrong']}")
+    return lines
+
+
+def balance_problems(rows):
+    problems = []
+    for topic, row in enumerate(rows, start=1):
+        name = f"questions_{topic}.txt"
+        for extreme in ("longest", "shortest"):
+            if row[extreme] > row["questions"] // 3:
+                problems.append(f"{name}: the right answer is the only {extreme} in {row[extreme]} of "
+                                f"{row['questions']} questions, at most {row['questions'] // 3} may be")
+        if row["far"] > MAX_FAR_LONGER:
+            problems.append(f"{name}: the right answer is at least {FAR_LONGER} times as long as "
+                            f"both others in {row['far']} questions, at most {MAX_FAR_LONGER} may be")
+    right = sum(row["sweeping right"] for row in rows)
+    wrong = sum(row["sweeping wrong"] for row in rows)
+    if abs(right - wrong) > MAX_ABSOLUTE_GAP:
+        problems.append(f"sweeping words stand in {right} right and {wrong} wrong answers, "
+                        f"the numbers may differ by at most {MAX_ABSOLUTE_GAP}")
+    return problems
+
+
 def write_outputs(blocks, out):
     data = bytearray()
     starts = []
@@ -333,13 +427,23 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--source", required=True, help="folder of the catalogue source")
     parser.add_argument("--out", required=True, help="folder for catalogue.bin and catalogue_blocks.h")
+    parser.add_argument("--strict-balance", action="store_true",
+                        help="fail, rather than warn, when a right answer stands out by its look")
     arguments = parser.parse_args()
     try:
-        size = write_outputs(build(arguments.source), arguments.out)
+        blocks = build(arguments.source)
+        rows = balance(blocks)
+        problems = balance_problems(rows)
+        if problems and arguments.strict_balance:
+            raise CatalogueError("\nmake_catalogue: ".join(problems))
+        size = write_outputs(blocks, arguments.out)
     except CatalogueError as error:
         print(f"make_catalogue: {error}", file=sys.stderr)
         return 1
     print(f"make_catalogue: 732 texts, {size} bytes")
+    print("\n".join(balance_report(rows)))
+    for problem in problems:
+        print(f"make_catalogue: warning: {problem}")
     return 0
 
 

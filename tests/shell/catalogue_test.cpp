@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -363,33 +364,26 @@ std::string ReadAll(const fs::path& path) {
   return text.str();
 }
 
-// Runs the checker on a copy of the catalogue source in which `before` is
-// replaced by `after` once; returns its exit status and its messages.
+// Runs the checker, with `options`, on a copy of the catalogue source that
+// `change` may alter; returns its exit status and its messages.
 struct CheckerResult {
   int status;
   std::string output;
 };
-CheckerResult RunCheckerOnChangedCopy(const std::string& file, const std::string& before,
-                                      const std::string& after) {
+CheckerResult RunChecker(const std::function<bool(const fs::path& source)>& change,
+                         const std::string& options = "") {
   static int runs = 0;
   const fs::path work = fs::temp_directory_path() / ("catalogue_check_" + std::to_string(getpid()) +
                                                      "_" + std::to_string(++runs));
   fs::remove_all(work);
   fs::create_directories(work / "out");
   fs::copy(fs::path(TEST_SOURCE_DIR) / "content" / "catalogue", work / "source");
-  if (!file.empty()) {
-    const fs::path path = work / "source" / file;
-    std::string text = ReadAll(path);
-    const std::size_t at = text.find(before);
-    if (at == std::string::npos) {
-      ADD_FAILURE() << "the source " << file << " holds no " << before;
-      return {-1, ""};
-    }
-    text.replace(at, before.size(), after);
-    std::ofstream(path, std::ios::binary) << text;
+  if (!change(work / "source")) {
+    fs::remove_all(work);
+    return {-1, ""};
   }
   const std::string command = "python3 \"" + std::string(TEST_SOURCE_DIR) +
-                              "/tools/make_catalogue.py\" --source \"" +
+                              "/tools/make_catalogue.py\" " + options + " --source \"" +
                               (work / "source").string() + "\" --out \"" +
                               (work / "out").string() + "\" > \"" + (work / "log").string() +
                               "\" 2>&1";
@@ -397,6 +391,26 @@ CheckerResult RunCheckerOnChangedCopy(const std::string& file, const std::string
   CheckerResult result{status, ReadAll(work / "log")};
   fs::remove_all(work);
   return result;
+}
+
+// The checker on a copy in which `before` is replaced by `after` once in
+// `file`; an empty `file` leaves the copy as committed.
+CheckerResult RunCheckerOnChangedCopy(const std::string& file, const std::string& before,
+                                      const std::string& after, const std::string& options = "") {
+  return RunChecker(
+      [&](const fs::path& source) {
+        if (file.empty()) return true;
+        std::string text = ReadAll(source / file);
+        const std::size_t at = text.find(before);
+        if (at == std::string::npos) {
+          ADD_FAILURE() << "the source " << file << " holds no " << before;
+          return false;
+        }
+        text.replace(at, before.size(), after);
+        std::ofstream(source / file, std::ios::binary) << text;
+        return true;
+      },
+      options);
 }
 
 TEST(CatalogueCheckerTest, TheSourceAsCommittedPasses) {
@@ -454,6 +468,64 @@ TEST(CatalogueCheckerTest, BrokenRecordsStopTheBuildWithTheirPlace) {
     const CheckerResult result = RunCheckerOnChangedCopy(c.file, c.before, c.after);
     EXPECT_NE(result.status, 0);
     EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output;
+  }
+}
+
+// A topic 5 whose 15 records, with the topic's 6 a and 9 c, each put
+// `right` on the right answer and `wrong` on the two others.
+std::string TopicFive(const std::string& right, const std::string& wrong) {
+  std::string text;
+  for (int r = 1; r <= 15; ++r) {
+    const bool a = r <= 6;
+    text += "question \"Frage " + std::to_string(r) + "?\"\n";
+    text += "a \"a) " + (a ? right : wrong) + "\"\n";
+    text += "b \"b) " + wrong + "\"\n";
+    text += "c \"c) " + (a ? wrong : right) + "\"\n";
+    text += std::string("right \"") + (a ? "1" : "3") + "\"\n\n";
+  }
+  return text;
+}
+
+// The candidate who picks the longest or the shortest answer, or shuns the
+// sweeping one, must gain nothing. The committed catalogue stays within the
+// limits; a topic past them warns in the build and fails the strict run.
+TEST(CatalogueCheckerTest, TheLookOfAnAnswerGivesNothingAway) {
+  const CheckerResult committed = RunCheckerOnChangedCopy("", "", "", "--strict-balance");
+  EXPECT_EQ(committed.status, 0) << committed.output;
+  EXPECT_NE(committed.output.find("how the right answer stands out, per topic"), std::string::npos)
+      << committed.output;
+  EXPECT_EQ(committed.output.find("warning"), std::string::npos) << committed.output;
+
+  struct Case {
+    const char* what;
+    std::string topic;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"the right answer always the longest",
+       TopicFive("Eine deutlich ausführlichere Antwort", "Eine Antwort"),
+       "questions_5.txt: the right answer is the only longest in 15 of 15 questions, at most 5"},
+      {"the right answer always the shortest", TopicFive("Kurz", "Eine Antwort"),
+       "questions_5.txt: the right answer is the only shortest in 15 of 15 questions, at most 5"},
+      {"the right answer far longer than both others",
+       TopicFive("Eine sehr viel ausführlichere Antwort", "Kurz"),
+       "questions_5.txt: the right answer is at least 1.5 times as long as both others in 15"},
+      {"sweeping words, inflected too, only in wrong answers", TopicFive("Meistens", "Bei jedem"),
+       "sweeping words stand in"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto writeTopic = [&](const fs::path& source) {
+      std::ofstream(source / "questions_5.txt", std::ios::binary) << c.topic;
+      return true;
+    };
+    const CheckerResult strict = RunChecker(writeTopic, "--strict-balance");
+    EXPECT_NE(strict.status, 0);
+    EXPECT_NE(strict.output.find(c.message), std::string::npos) << strict.output;
+    const CheckerResult build = RunChecker(writeTopic);
+    EXPECT_EQ(build.status, 0) << build.output;
+    EXPECT_NE(build.output.find(std::string("warning: ") + c.message), std::string::npos)
+        << build.output;
   }
 }
 
