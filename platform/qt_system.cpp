@@ -203,6 +203,9 @@ void InitPlatform() {
   static char* argv[] = {name, nullptr};
   gApplication = new QApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  // The desktop entry that an installation puts in the menu
+  // (cmake/install.cmake), so that a desktop groups the windows under it.
+  QGuiApplication::setDesktopFileName("org.example.fischerpruefung");
   QApplication::setStyle(QStyleFactory::create("Fusion"));
 }
 
