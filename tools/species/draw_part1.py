@@ -20,6 +20,8 @@ import os
 import random
 import sys
 
+import scales
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 SVG_DIR = os.path.join(HERE, "svg")
 
@@ -404,26 +406,13 @@ def write_svg(fish):
     w('    </linearGradient>')
     w('    <clipPath id="body"><path d="%s"/></clipPath>' % path_d(pic.outline))
     if fish.scale_size and fish.gill_line:
-        g = fish.gill_line
-        run = [(g[0][0], g[0][1] - 1), ] + g + [(g[-1][0], g[-1][1] + 1),
-                                                  (2, g[-1][1] + 1), (2, g[0][1] - 1)]
         w('    <clipPath id="scaled"><path d="%s"/></clipPath>'
-          % path_d(Path([(run, False)], extent=False)))
+          % path_d(Path([(scales.behind_gill(fish.gill_line, 1), False)], extent=False)))
     for cid, path in d.clips:
         w('    <clipPath id="%s"><path d="%s"/></clipPath>' % (cid, path_d(path)))
     if fish.scale_size:
-        s = fish.scale_size * scale
-        h = s * 0.9
-        w('    <pattern id="scales" patternUnits="userSpaceOnUse" '
-          'width="%.2f" height="%.2f">' % (s, h))
-        # the free edge of a scale bulges towards the tail
-        arc = lambda x, y: ('M%.2f,%.2f q%.2f,%.2f 0,%.2f' %
-                            (x, y - h / 2, s * 0.6, h / 2, h))
-        w('      <path d="%s %s %s" fill="none" stroke="%s" '
-          'stroke-width="0.6" stroke-opacity="%.2f"/>'
-          % (arc(0, h / 2), arc(s / 2, 0), arc(s / 2, h), fish.scale_colour,
-             fish.scale_opacity))
-        w('    </pattern>')
+        w('    ' + scales.pattern("scales", fish.scale_size * scale,
+                                   fish.scale_colour, fish.scale_opacity))
     w('    <filter id="soft" filterUnits="userSpaceOnUse" x="0" y="0" '
       'width="%d" height="%d"><feGaussianBlur stdDeviation="%.1f"/></filter>'
       % (W, H, 0.035 * scale * 0.25))
@@ -454,8 +443,7 @@ def write_svg(fish):
         w('    <path d="%s" %s/>' % (path_d(path), attr_text(attrs)))
     if fish.scale_size:
         w('    <!-- scales -->')
-        w('    <rect width="%d" height="%d" fill="url(#scales)"%s/>'
-          % (W, H, ' clip-path="url(#scaled)"' if fish.gill_line else ""))
+        w('    ' + scales.layer("scales", W, H, "scaled" if fish.gill_line else None))
     if fish.sheen:
         mid = [(u, (fish.top_at(u) * 0.55 + fish.bottom_at(u) * 0.45))
                for u in [0.1, 0.25, 0.4, 0.55, 0.7]]

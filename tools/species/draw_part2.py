@@ -16,6 +16,8 @@ import os
 import random
 import sys
 
+import scales
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
@@ -131,6 +133,7 @@ class Plate:
         self.body_path = None
         self.body_edge = ""
         self.warp = None            # optional bend of the animal's axis
+        self.gill = None            # the gill cover line; scales begin behind it
 
     # mapping from the animal's units to pixels
     def m(self, p):
@@ -191,27 +194,23 @@ class Plate:
         self.body_edge = '<path d="%s" fill="none" stroke="%s" stroke-width="%s" ' \
                          'stroke-linejoin="round"/>' % (edge, stroke, fmt(width))
 
-    def scales(self, size, color="#20303a", opacity=0.22, width=0.6, light=None):
-        """Rows of overlapping scale edges, open towards the head."""
+    def scales(self, size, color="#20303a", opacity=0.22, width=0.7):
+        """Scales size units long over the body behind the gill cover."""
         if self.measuring:
             return
-        d = self.px(size)
-        w = d * 0.72
         pid = self.uid("sc")
-        arcs = ""
-        for x, y in ((0, 0), (w / 2, d / 2), (0, d), (w / 2, -d / 2), (w, 0), (w, d)):
-            arcs += "M%s,%s a%s,%s 0 0 1 0,%s " % (fmt(x - d * 0.18), fmt(y - d / 2), fmt(d * 0.55),
-                                                    fmt(d * 0.5), fmt(d))
-        extra = ""
-        if light:
-            extra = '<path d="%s" fill="none" stroke="%s" stroke-width="%s" ' \
-                    'transform="translate(-%s,0)" opacity="0.5"/>' % (arcs, light, fmt(width), fmt(width * 1.2))
-        self.defs.append(
-            '<pattern id="%s" patternUnits="userSpaceOnUse" width="%s" height="%s">%s'
-            '<path d="%s" fill="none" stroke="%s" stroke-width="%s"/></pattern>'
-            % (pid, fmt(w), fmt(d), extra, arcs, color, fmt(width)))
-        self.clip.append('<rect x="0" y="0" width="%d" height="%d" fill="url(#%s)" opacity="%s"/>'
-                         % (self.W, self.H, pid, fmt(opacity)))
+        self.defs.append(scales.pattern(pid, self.px(size), color, opacity, width))
+
+        def behind_gill():
+            # laid out when the picture is written: the gill cover is drawn
+            # after the scales are asked for
+            if not self.gill:
+                return scales.layer(pid, self.W, self.H)
+            cid = self.uid("gl")
+            self.defs.append('<clipPath id="%s"><path d="%s"/></clipPath>'
+                             % (cid, self.poly(scales.behind_gill(self.gill, 100), True)))
+            return scales.layer(pid, self.W, self.H, cid)
+        self.clip.append(behind_gill)
 
     def onbody(self, svg):
         self.clip.append(svg)
@@ -315,13 +314,15 @@ class Plate:
         bg = ('<linearGradient id="bg" x1="0" y1="0" x2="0" y2="1">'
               '<stop offset="0" stop-color="#fbfcfd"/><stop offset="1" stop-color="#eef3f6"/>'
               '</linearGradient>')
+        # layers laid out only now may add definitions of their own
+        clip = [c() if callable(c) else c for c in self.clip]
         out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
                % (self.W, self.H, self.W, self.H),
                "<defs>", bg] + ["  " + d for d in self.defs] + ["</defs>",
                '<rect width="%d" height="%d" fill="url(#bg)"/>' % (self.W, self.H),
                "<!-- fins behind the body -->"] + self.back + ["<!-- body -->"] + self.body
-        if self.clip:
-            out += ['<g clip-path="url(#clipbody)">'] + ["  " + c for c in self.clip] + ["</g>"]
+        if clip:
+            out += ['<g clip-path="url(#clipbody)">'] + ["  " + c for c in clip] + ["</g>"]
         out += [self.body_edge]
         out += ["<!-- head, paired fins and markings in front -->"] + self.front + ["</svg>"]
         return "\n".join(out) + "\n"
@@ -366,6 +367,7 @@ def tips_along(base0, base1, heights, lean=0.0, up=True):
 
 
 def gill_cover(p, pts, color, width=1.1):
+    p.gill = pts
     p.line("front", pts, color, width, opacity=0.8)
 
 
@@ -480,7 +482,7 @@ def guester(p):
          ray="#62625a")
     p.outline(top, bot, [(0, "#3e4e57"), (0.25, "#6d7d84"), (0.5, "#c7d0d4"),
                          (0.8, "#e9edee"), (1, "#f6f7f5")], "#3f4a4f", 1.2)
-    p.scales(2.5, color="#26323a", opacity=0.3, light="#ffffff")
+    p.scales(2.5, color="#26323a", opacity=0.3)
     p.shape("clip", [(8, -2), (30, -6), (60, -5), (80, -2), (80, 2), (55, 3), (25, 3)],
             "#ffffff", 0.18)
     lateral_line(p, [(17, -5), (30, 0.5), (45, 2.5), (60, 0.8), (72, -0.2), (80, 0)],
@@ -508,7 +510,7 @@ def brachsen(p):
          ray="#25282b")
     p.outline(top, bot, [(0, "#2b3034"), (0.28, "#4f5451"), (0.55, "#8b8a7b"),
                          (0.82, "#c4c0ab"), (1, "#dedbc9")], "#2a2e31", 1.3)
-    p.scales(2.3, color="#1c2024", opacity=0.32, light="#e8e6da")
+    p.scales(2.3, color="#1c2024", opacity=0.32)
     lateral_line(p, [(13, -5), (25, -1), (40, 0.5), (55, -0.5), (70, -0.8), (80, -0.3)],
                  "#2d3134", 1.0, 0.6, dash="1.2 1.6")
     gill_cover(p, [(10.5, -11.5), (13.5, -5), (13.8, 1), (12, 6), (9.5, 9)], "#2d3236")
@@ -537,7 +539,7 @@ def karausche(p):
          ray="#5e3e1a")
     p.outline(top, bot, [(0, "#3f3c18"), (0.25, "#6d6224"), (0.5, "#b3912f"),
                          (0.8, "#dcc57a"), (1, "#eee0ac")], "#4a3f14", 1.3)
-    p.scales(3.0, color="#3a2e08", opacity=0.32, light="#fff3c4")
+    p.scales(3.0, color="#3a2e08", opacity=0.32)
     p.ellipse("clip", (77, -0.6), 3.6, 4.2, "#2a2410", opacity=0.75)
     lateral_line(p, [(15, -5), (28, -2.5), (45, -1.5), (60, -1.5), (72, -0.8), (80, -0.5)],
                  "#4a3f14", 1.0, 0.55, dash="1.2 1.8")
@@ -564,7 +566,7 @@ def giebel(p):
          ray="#4c5458")
     p.outline(top, bot, [(0, "#39434c"), (0.25, "#66727a"), (0.5, "#b8c0c3"),
                          (0.8, "#e3e7e7"), (1, "#f2f3f1")], "#3b454b", 1.3)
-    p.scales(3.0, color="#222d34", opacity=0.32, light="#ffffff")
+    p.scales(3.0, color="#222d34", opacity=0.32)
     lateral_line(p, [(15, -5), (28, -2.5), (45, -1.5), (60, -1), (72, -0.5), (80, -0.3)],
                  "#3e484e", 1.0, 0.6, dash="1.2 1.8")
     gill_cover(p, [(13.5, -13), (16.5, -6.5), (16.8, 1), (14.8, 7.5), (11.5, 10.5)], "#3e484e")
@@ -591,7 +593,7 @@ def wildkarpfen(p):
          ray="#553015")
     p.outline(top, bot, [(0, "#2f3618"), (0.25, "#5c5a26"), (0.5, "#a48a3c"),
                          (0.8, "#d8c27c"), (1, "#eadcaa")], "#3a3412", 1.3)
-    p.scales(3.2, color="#2a2208", opacity=0.45, width=0.8, light="#fff0c0")
+    p.scales(3.2, color="#2a2208", opacity=0.45, width=0.8)
     lateral_line(p, [(16, -5), (28, -2.8), (45, -2), (60, -1.5), (72, -0.6), (80, -0.3)],
                  "#3a3412", 1.0, 0.55, dash="1.2 1.8")
     gill_cover(p, [(14.5, -12.5), (17.5, -6), (17.8, 1), (15.5, 7.2), (12, 10.5)], "#3a3412")
@@ -619,7 +621,7 @@ def bitterling(p):
          ray="#7a3c28")
     p.outline(top, bot, [(0, "#4e5a4e"), (0.25, "#7f8a80"), (0.5, "#c8ccd2"),
                          (0.78, "#ecdfe0"), (1, "#f3dcd6")], "#4a5048", 1.2)
-    p.scales(2.4, color="#2a3030", opacity=0.26, light="#ffffff")
+    p.scales(2.4, color="#2a3030", opacity=0.26)
     stripe = p.gradient([(0, "#2a9a8e", 0), (0.35, "#2a9a8e", 0.85), (1, "#1f7f86", 1)],
                         0, 0, 38, 80)
     p.shape("clip", [(38, -1.5), (55, -2.6), (70, -2.2), (82, -1.6), (82, 1.6), (70, 2),
