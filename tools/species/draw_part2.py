@@ -1304,10 +1304,11 @@ def crayfish(p, body, dark, claw_fill, claw_under, noble):
     animal are drawn as mirror images about the y = 0 axis."""
     for sgn in (1, -1):
         f = (lambda pts: pts) if sgn > 0 else mirror
-        # antennae: from the head forward over the claws, past their tips and
-        # sweeping out beyond them
-        p.line("front", f([(22.5, 3.6), (15, 4.6), (4, 6.2), (-8, 8.2), (-17, 11.5),
-                           (-22, 17), (-23, 24)]), dark, 1.3)
+        # antennae: from the head forward between the claws, past their tips
+        # and sweeping back outside them
+        p.line("front", f([(22.5, 3.6), (12, 4.1), (0, 4.6), (-10, 5.2), (-18, 6.8),
+                           (-23.5, 11), (-26, 18), (-26, 26)]), dark, 1.3)
+
 
         # antennules, two short branches each
         p.line("back", f([(17.5, 1.2), (13, 1.8), (9, 2.6)]), dark, 0.9)
