@@ -1112,8 +1112,11 @@ def hasel(f):
     curved_lateral(f, 0.16, ut, 0.015, "#2e3a44")
     f.eye(0.058, -0.01, 0.018, "#f0c418", ring="#7a5a00")
     gill(f, 0.145, f.top_at(0.145) + 0.016, f.bottom_at(0.145) - 0.012, "#2e3a44", 0.022)
-    f.line("small mouth, a little under the snout", [(0.005, 0.018), (0.012, 0.022),
-                                                     (0.021, 0.022)], "#1a1a18", 1.5)
+    f.line("small mouth, a little under the snout", [(0.006, 0.017), (0.014, 0.023),
+                                                     (0.025, 0.025)], "#141412", 1.8)
+    f.line("chin behind the mouth", [(0.008, 0.021), (0.018, 0.028), (0.03, 0.032)],
+           "#2e3a44", 0.8, 0.5)
+
     nostril(f, 0.028, -0.012)
     return f
 
