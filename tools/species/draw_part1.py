@@ -20,6 +20,8 @@ import os
 import random
 import sys
 
+import scales
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 SVG_DIR = os.path.join(HERE, "svg")
 
@@ -223,7 +225,7 @@ class Fish:
                 n = math.dist(b0, b1) or 1
                 step = ((b1[0] - b0[0]) / n, (b1[1] - b0[1]) / n)
                 for k, (colour, w) in enumerate(lead):
-                    off = 0.0045 * k
+                    off = 0.0035 + 0.006 * k
                     a = (b0[0] + step[0] * off, b0[1] + step[1] * off)
                     t = (first_tip[0] + step[0] * off, first_tip[1] + step[1] * off)
                     group.append(("leading edge", Path(
@@ -236,6 +238,18 @@ class Fish:
                     group.append(("spot", ellipse(u, v, r, r * 0.85),
                                   {"fill": colour, "fill-opacity": "0.85"}))
             self.d.layers[layer].append(("%s: markings" % comment, ("clip", fid + "-clip", group), {}))
+        if lead:
+            # a white edge vanishes on the light ground: a dark line just
+            # outside it shows where it runs
+            n = math.dist(b0, b1) or 1
+            out = ((b0[0] - b1[0]) / n * 0.0015, (b0[1] - b1[1]) / n * 0.0015)
+            self.d.add(layer, comment + ": dark line outside the white edge",
+                       Path([([(b0[0] + out[0], b0[1] + out[1]),
+                               (edge[0][0] + out[0], edge[0][1] + out[1])], False)],
+                            closed=False, extent=False),
+                       {"fill": "none", "stroke": "#141414", "stroke-width": "1.3",
+                        "stroke-linecap": "round"})
+
         return path
 
     # ----- markings (clipped to the body)
@@ -404,26 +418,13 @@ def write_svg(fish):
     w('    </linearGradient>')
     w('    <clipPath id="body"><path d="%s"/></clipPath>' % path_d(pic.outline))
     if fish.scale_size and fish.gill_line:
-        g = fish.gill_line
-        run = [(g[0][0], g[0][1] - 1), ] + g + [(g[-1][0], g[-1][1] + 1),
-                                                  (2, g[-1][1] + 1), (2, g[0][1] - 1)]
         w('    <clipPath id="scaled"><path d="%s"/></clipPath>'
-          % path_d(Path([(run, False)], extent=False)))
+          % path_d(Path([(scales.behind_gill(fish.gill_line, 1), False)], extent=False)))
     for cid, path in d.clips:
         w('    <clipPath id="%s"><path d="%s"/></clipPath>' % (cid, path_d(path)))
     if fish.scale_size:
-        s = fish.scale_size * scale
-        h = s * 0.9
-        w('    <pattern id="scales" patternUnits="userSpaceOnUse" '
-          'width="%.2f" height="%.2f">' % (s, h))
-        # the free edge of a scale bulges towards the tail
-        arc = lambda x, y: ('M%.2f,%.2f q%.2f,%.2f 0,%.2f' %
-                            (x, y - h / 2, s * 0.6, h / 2, h))
-        w('      <path d="%s %s %s" fill="none" stroke="%s" '
-          'stroke-width="0.6" stroke-opacity="%.2f"/>'
-          % (arc(0, h / 2), arc(s / 2, 0), arc(s / 2, h), fish.scale_colour,
-             fish.scale_opacity))
-        w('    </pattern>')
+        w('    ' + scales.pattern("scales", fish.scale_size * scale,
+                                   fish.scale_colour, fish.scale_opacity))
     w('    <filter id="soft" filterUnits="userSpaceOnUse" x="0" y="0" '
       'width="%d" height="%d"><feGaussianBlur stdDeviation="%.1f"/></filter>'
       % (W, H, 0.035 * scale * 0.25))
@@ -454,8 +455,7 @@ def write_svg(fish):
         w('    <path d="%s" %s/>' % (path_d(path), attr_text(attrs)))
     if fish.scale_size:
         w('    <!-- scales -->')
-        w('    <rect width="%d" height="%d" fill="url(#scales)"%s/>'
-          % (W, H, ' clip-path="url(#scaled)"' if fish.gill_line else ""))
+        w('    ' + scales.layer("scales", W, H, "scaled" if fish.gill_line else None))
     if fish.sheen:
         mid = [(u, (fish.top_at(u) * 0.55 + fish.bottom_at(u) * 0.45))
                for u in [0.1, 0.25, 0.4, 0.55, 0.7]]
@@ -673,7 +673,7 @@ def meerforelle(f):
                dorsal_spots=[(0.43, -0.16, 0.004, "#1b2226"),
                              (0.46, -0.14, 0.004, "#1b2226")],
                lower="#b9c2c6")
-    trout_head(f, "#b9a57a", 0.09)
+    trout_head(f, "#b9a57a", 0.102)
     lateral(f, [(0.19, -0.03), (0.4, -0.016), (0.6, -0.006), (0.82, 0.0)],
             "#34434a")
     return f
@@ -693,7 +693,7 @@ def lachs(f):
     fin, ray = "#6f8192", "#34444f"
     trout_fins(f, fin, ray, 0.95, fork=0.035, tail_h=0.12, adipose="#5c6e7e",
                lower="#c8d0d6")
-    trout_head(f, "#c0b38a", 0.074, eye=(0.07, -0.027, 0.016), k=0.95)
+    trout_head(f, "#c0b38a", 0.068, eye=(0.07, -0.027, 0.016), k=0.95)
     lateral(f, [(0.19, -0.028), (0.4, -0.015), (0.6, -0.005), (0.82, 0.0)],
             "#2c3f50")
     return f
@@ -973,35 +973,70 @@ def rotauge(f):
     return f
 
 
+def upturned_mouth(f, v0, length, angle, outline, jaw, lip="#10181c"):
+    """A mouth whose lower jaw is the front tip of the head at (0, v0): the
+    cleft runs from there steeply down and back, length long at angle
+    degrees below the horizontal, with the lower jaw under it."""
+    a = math.radians(angle)
+    end = (length * math.cos(a), v0 + length * math.sin(a))
+    chin = [(u, f.bottom_at(u) - 0.0015) for u in
+            (end[0] + 0.014, end[0] * 0.7, end[0] * 0.4, end[0] * 0.15)]
+    f.shape("lower jaw, reaching past the upper one",
+            [(0.0, v0), (end[0] * 0.5, v0 + (end[1] - v0) * 0.5), end] + chin,
+            {"fill": jaw, "stroke": outline, "stroke-width": "0.9"})
+    f.line("mouth cleft", [(0.001, v0 - 0.001), (end[0] * 0.5, v0 + (end[1] - v0) * 0.5),
+                           end], lip, 1.7, 0.95)
+    f.line("upper jaw", [(0.009, v0 - 0.006), (end[0] * 0.55 + 0.006, v0 + (end[1] - v0) * 0.5
+                                                - 0.004), (end[0] + 0.005, end[1] - 0.002)],
+           outline, 1.0, 0.75)
+
+
 @species("fisch15")
 def rotfeder(f):
-    ut, root = 0.81, 0.04
-    profile(f, [(0, -0.004), (0.02, -0.03), (0.06, -0.062), (0.14, -0.105),
-                (0.26, -0.137), (0.38, -0.142), (0.5, -0.12), (0.62, -0.085),
+    ut, root = 0.81, 0.038
+    # a deep fish with a high, arched back and a steep, upturned mouth; the
+    # belly between the pelvic and the anal fin is a sharp keel covered with
+    # scales
+    profile(f, [(0, -0.022), (0.012, -0.034), (0.03, -0.052), (0.08, -0.09), (0.16, -0.13),
+                (0.27, -0.156), (0.38, -0.16), (0.5, -0.134), (0.62, -0.092),
                 (0.74, -0.05)],
-            [(0, -0.004), (0.015, 0.022), (0.06, 0.06), (0.16, 0.1),
-             (0.3, 0.13), (0.42, 0.133), (0.52, 0.115), (0.64, 0.08),
-             (0.76, 0.046)], root, ut,
+            [(0, -0.022), (0.003, -0.006), (0.012, 0.01), (0.03, 0.03), (0.08, 0.066),
+             (0.18, 0.1),
+
+             (0.3, 0.118), (0.4, 0.124), (0.5, 0.114), (0.6, 0.09), (0.68, 0.066),
+             (0.76, 0.044)], root, ut,
             [(0, "#41432a"), (0.25, "#77733c"), (0.45, "#c8b064"),
              (0.75, "#ece0b0"), (1, "#f6f0dc")], "#3a3520")
     f.scale_size = 0.03
     f.scale_colour = "#3a3218"
     f.scale_opacity = 0.32
     red, ray = "#d22a1e", "#7a1a12"
-    tail(f, ut, root, 0.135, 0.4, "#c83a26", ray)
-    dorsal(f, 0.475, 0.57, 0.11, 0.08, colour="#b04a30", ray=ray)
+    tail(f, ut, root, 0.14, 0.4, "#c83a26", ray)
+    dorsal(f, 0.48, 0.57, 0.11, 0.08, colour="#b04a30", ray=ray,
+           comment="dorsal fin, behind the pelvic fins")
     anal(f, 0.6, 0.71, 0.085, 0.1, colour=red, ray=ray)
     pelvic(f, 0.37, 0.11, red, ray)
     pectoral(f, 0.18, 0.06, 0.12, "#e07838", "#8a3a18")
     curved_lateral(f, 0.18, ut, 0.022, "#3a3520")
-    f.eye(0.072, -0.03, 0.021, "#e0a22a")
-    f.head("eye: red fleck", ellipse(0.072, -0.045, 0.006, 0.004),
+    # the keel: a row of scales folded over the sharp belly edge
+    keel = []
+    for i in range(11):
+        u = 0.46 + 0.013 * i
+        b = f.bottom_at(u)
+        keel.append(Path([([(u - 0.004, b - 0.012), (u + 0.004, b - 0.005),
+                            (u - 0.002, b + 0.0005)], True)], closed=False, extent=False))
+    f.head("scaled keel between pelvic and anal fin", keel,
+           {"fill": "none", "stroke": "#3a3218", "stroke-width": "1.1",
+            "stroke-opacity": "0.85"})
+    f.line("keel edge", [(0.45, f.bottom_at(0.45) - 0.001), (0.53, f.bottom_at(0.53) - 0.001),
+                         (0.6, f.bottom_at(0.6) - 0.001)], "#2a2410", 1.6, 0.9)
+    f.eye(0.074, -0.036, 0.022, "#e0a22a")
+    f.head("eye: red fleck", ellipse(0.074, -0.052, 0.006, 0.004),
            {"fill": "#c83a1e", "fill-opacity": "0.8"})
     gill(f, 0.165, f.top_at(0.165) + 0.02, f.bottom_at(0.165) - 0.015, "#3a3520", 0.025)
-    f.line("steep upturned mouth", [(0.0, -0.004), (0.012, -0.018), (0.02, -0.026)],
-           "#2a2520", 1.4)
-    f.line("lower jaw", [(0.0, -0.002), (0.012, 0.008), (0.03, 0.012)], "#3a3520", 0.8, 0.6)
-    nostril(f, 0.036, -0.036)
+    upturned_mouth(f, -0.022, 0.04, 55, "#3a3520", "#e8dcaa", "#1a160c")
+
+    nostril(f, 0.04, -0.048)
     return f
 
 
@@ -1013,10 +1048,11 @@ def low_pectoral(f, u, length, colour, ray, **kw):
 @species("fisch11")
 def moderlieschen(f):
     ut, root = 0.81, 0.03
-    profile(f, [(0, -0.006), (0.02, -0.022), (0.06, -0.045), (0.14, -0.068),
-                (0.28, -0.084), (0.4, -0.084), (0.52, -0.072), (0.64, -0.054),
-                (0.74, -0.038)],
-            [(0, -0.006), (0.015, 0.016), (0.06, 0.042), (0.16, 0.066),
+    # a small fish with a gently arched back and an upturned mouth
+    profile(f, [(0, -0.018), (0.012, -0.028), (0.03, -0.044), (0.06, -0.06),
+                (0.14, -0.076), (0.28, -0.088), (0.4, -0.087), (0.52, -0.074),
+                (0.64, -0.055), (0.74, -0.038)],
+            [(0, -0.018), (0.008, 0.0), (0.024, 0.02), (0.06, 0.044), (0.16, 0.066),
              (0.3, 0.078), (0.44, 0.076), (0.56, 0.064), (0.68, 0.046),
              (0.76, 0.034)], root, ut,
             [(0, "#4d5e4a"), (0.3, "#8a9a86"), (0.5, "#d0d8d2"),
@@ -1024,50 +1060,64 @@ def moderlieschen(f):
     f.scale_size = 0.03
     f.scale_colour = "#34443a"
     f.scale_opacity = 0.28
-    stripe(f, "bluish shine along the side",
-           [(0.15, -0.01), (0.45, -0.008), (0.8, 0.0)], "#7aa0b8", 8, 0.45)
+    # the dark bluish band runs along the rear half of the flank to the tail
+    band = [(0.34, -0.006), (0.45, -0.006), (0.6, -0.004), (0.72, -0.002), (0.83, 0.0)]
+    stripe(f, "dark bluish band on the rear flank", band, "#2e4e74", 9, 0.75)
+    stripe(f, "dark bluish band: core", band[1:], "#22385a", 4, 0.7, blur=False)
     fin, ray = "#b8bca8", "#6a7060"
     tail(f, ut, root, 0.115, 0.45, fin, ray, opacity=0.7)
     dorsal(f, 0.47, 0.55, 0.085, 0.05, colour=fin, ray=ray, opacity=0.7)
-    anal(f, 0.6, 0.68, 0.065, 0.08, colour=fin, ray=ray, opacity=0.7)
+    anal(f, 0.6, 0.68, 0.065, 0.08, colour=fin, ray=ray, rays=8, opacity=0.7,
+         comment="short anal fin")
     pelvic(f, 0.42, 0.1, fin, ray, opacity=0.7)
     low_pectoral(f, 0.17, 0.11, fin, ray, opacity=0.7)
-    # the lateral line runs over the first few scales only
-    lateral(f, [(0.165, -0.018), (0.2, -0.014), (0.245, -0.01)], "#2c3a30", 1.1, 0.8)
-    f.eye(0.062, -0.016, 0.02, "#d6d0b0")
+    # the lateral line runs over the first eight to ten scales only
+    short = [(0.16 + 0.011 * i, -0.02 + 0.0012 * i) for i in range(10)]
+    lateral(f, short, "#1e2a22", 1.3, 0.9)
+    f.head("pores of the short lateral line", [ellipse(u, v, 0.0024, 0.0024, 6)
+                                               for (u, v) in short[1:]],
+           {"fill": "#1e2a22"})
+    f.eye(0.064, -0.02, 0.021, "#d6d0b0")
     gill(f, 0.15, f.top_at(0.15) + 0.016, f.bottom_at(0.15) - 0.012, "#3c4a3c", 0.022)
-    f.line("upturned mouth", [(0.0, -0.006), (0.01, -0.016), (0.018, -0.022)],
-           "#2a2520", 1.3)
-    f.line("lower jaw", [(0.0, -0.004), (0.015, 0.008), (0.03, 0.012)], "#3c4a3c", 0.8, 0.6)
+    upturned_mouth(f, -0.018, 0.036, 42, "#3c4a3c", "#e2e8e2", "#1a2018")
+    nostril(f, 0.038, -0.036)
     return f
 
 
 @species("fisch12")
 def hasel(f):
-    ut, root = 0.81, 0.03
-    profile(f, [(0, 0.012), (0.02, -0.012), (0.06, -0.04), (0.14, -0.068),
-                (0.28, -0.088), (0.4, -0.09), (0.52, -0.078), (0.64, -0.057),
-                (0.74, -0.038)],
-            [(0, 0.012), (0.015, 0.03), (0.06, 0.05), (0.16, 0.072),
-             (0.3, 0.084), (0.44, 0.082), (0.56, 0.068), (0.68, 0.048),
-             (0.76, 0.034)], root, ut,
+    ut, root = 0.81, 0.028
+    # a slender fish with a narrow, pointed head; the small mouth sits a
+    # little under the tip of the snout
+    profile(f, [(0, 0.008), (0.012, -0.008), (0.05, -0.034), (0.14, -0.064),
+                (0.28, -0.084), (0.4, -0.086), (0.52, -0.075), (0.64, -0.055),
+                (0.74, -0.037)],
+            [(0, 0.008), (0.008, 0.02), (0.03, 0.032), (0.08, 0.05), (0.16, 0.068),
+             (0.3, 0.08), (0.44, 0.078), (0.56, 0.065), (0.68, 0.046),
+             (0.76, 0.033)], root, ut,
             [(0, "#34414e"), (0.28, "#6e7e8c"), (0.5, "#c8d0d6"),
              (0.8, "#eceff2"), (1, "#f8f9fa")], "#2e3a44")
     f.scale_size = 0.024
     f.scale_colour = "#26323c"
     f.scale_opacity = 0.3
     fin, low, ray = "#7c8288", "#d8b878", "#5a5040"
-    tail(f, ut, root, 0.12, 0.5, fin, ray)
-    dorsal(f, 0.43, 0.51, 0.1, 0.18, colour=fin, ray=ray)
-    anal(f, 0.6, 0.68, 0.075, 0.22, colour=low, ray=ray, comment="anal fin, concave edge")
+    tail(f, ut, root, 0.12, 0.55, fin, ray)
+    dorsal(f, 0.41, 0.51, 0.115, 0.32, lean=0.035, rear=0.2, colour=fin, ray=ray,
+           comment="dorsal fin, sickle-shaped")
+    anal(f, 0.59, 0.69, 0.09, 0.32, lean=0.03, rear=0.2, colour=low, ray=ray,
+         comment="anal fin, sickle-shaped")
+
     pelvic(f, 0.42, 0.1, low, ray)
     low_pectoral(f, 0.16, 0.11, low, ray)
     curved_lateral(f, 0.16, ut, 0.015, "#2e3a44")
-    f.eye(0.06, -0.012, 0.019, "#dccf9a")
+    f.eye(0.058, -0.01, 0.018, "#f0c418", ring="#7a5a00")
     gill(f, 0.145, f.top_at(0.145) + 0.016, f.bottom_at(0.145) - 0.012, "#2e3a44", 0.022)
-    f.line("small mouth under the snout", [(0.006, 0.018), (0.014, 0.024), (0.022, 0.024)],
-           "#2a2520", 1.3)
-    nostril(f, 0.03, -0.012)
+    f.line("small mouth, a little under the snout", [(0.006, 0.017), (0.014, 0.023),
+                                                     (0.025, 0.025)], "#141412", 1.8)
+    f.line("chin behind the mouth", [(0.008, 0.021), (0.018, 0.028), (0.03, 0.032)],
+           "#2e3a44", 0.8, 0.5)
+
+    nostril(f, 0.028, -0.012)
     return f
 
 
@@ -1181,12 +1231,14 @@ def schleie(f):
 @species("fisch17")
 def nase(f):
     ut, root = 0.81, 0.032
-    profile(f, [(0, 0.006), (0.01, -0.016), (0.05, -0.045), (0.14, -0.076),
-                (0.28, -0.098), (0.4, -0.1), (0.52, -0.086), (0.64, -0.062),
-                (0.74, -0.042)],
-            [(0, 0.006), (0.008, 0.022), (0.03, 0.036), (0.06, 0.05),
-             (0.16, 0.078), (0.3, 0.092), (0.44, 0.088), (0.56, 0.072),
-             (0.68, 0.052), (0.76, 0.038)], root, ut,
+    # the blunt nose bulges well in front of the mouth, which lies set back
+    # on the underside of the head
+    profile(f, [(0, 0.016), (0.003, 0.0), (0.012, -0.018), (0.04, -0.042),
+                (0.14, -0.078), (0.28, -0.098), (0.4, -0.1), (0.52, -0.086),
+                (0.64, -0.062), (0.74, -0.042)],
+            [(0, 0.014), (0.004, 0.031), (0.013, 0.04), (0.03, 0.044),
+             (0.076, 0.055), (0.16, 0.079), (0.3, 0.092), (0.44, 0.088),
+             (0.56, 0.072), (0.68, 0.052), (0.76, 0.038)], root, ut,
             [(0, "#39464e"), (0.28, "#6e7c84"), (0.5, "#c6ccd0"),
              (0.8, "#eceef0"), (1, "#f8f8f8")], "#2e383e")
     f.scale_size = 0.022
@@ -1199,15 +1251,23 @@ def nase(f):
     pelvic(f, 0.42, 0.1, low, "#8a3418")
     low_pectoral(f, 0.16, 0.115, low, "#8a3418")
     curved_lateral(f, 0.15, ut, 0.015, "#2e383e")
-    f.eye(0.062, -0.014, 0.018, "#d4c89c")
+    f.eye(0.066, -0.016, 0.018, "#d4c89c")
     gill(f, 0.15, f.top_at(0.15) + 0.016, f.bottom_at(0.15) - 0.012, "#2e383e", 0.022)
-    # the mouth lies under the nose, straight across, with a horny edge
-    f.line("straight mouth under the snout", [(0.016, 0.03), (0.03, 0.036),
-                                               (0.05, 0.0455)], "#1a1a1a", 2.2,
-           smooth=False)
-    f.line("horny lower lip", [(0.018, 0.034), (0.032, 0.04), (0.05, 0.049)],
-           "#8a8a80", 1.0, 0.8, smooth=False)
-    nostril(f, 0.026, -0.02)
+    f.shape("dark bulge of the nose", [(0.0, 0.014), (0.003, 0.0), (0.012, -0.016),
+                                       (0.022, -0.004), (0.024, 0.018), (0.016, 0.036),
+                                       (0.005, 0.031)],
+            {"fill": "#36424a", "fill-opacity": "0.45"})
+    f.line("rear edge of the nose", [(0.014, -0.016), (0.024, 0.0), (0.025, 0.022),
+                                     (0.02, 0.038)], "#2e383e", 0.9, 0.5)
+    # the mouth straight across the underside, set back behind the nose; its
+    # lower lip is a dark horny cutting edge
+    f.shape("dark horny lower lip", [(0.029, 0.0435), (0.077, 0.0545), (0.076, 0.061),
+                                     (0.031, 0.0515), (0.028, 0.048)],
+            {"fill": "#161614", "stroke": "#0c0c0c", "stroke-width": "0.6"}, smooth=False)
+    f.line("straight mouth cleft", [(0.029, 0.0425), (0.078, 0.0545)], "#050505", 1.4,
+           0.95, smooth=False)
+
+    nostril(f, 0.03, -0.018)
     return f
 
 
@@ -1258,11 +1318,14 @@ def gruendling(f):
 @species("fisch19")
 def rapfen(f):
     ut, root = 0.82, 0.032
-    profile(f, [(0, -0.004), (0.02, -0.024), (0.07, -0.052), (0.16, -0.084),
-                (0.3, -0.106), (0.42, -0.104), (0.54, -0.088), (0.66, -0.064),
-                (0.75, -0.044)],
-            [(0, -0.004), (0.015, 0.02), (0.06, 0.046), (0.16, 0.074),
-             (0.3, 0.088), (0.44, 0.086), (0.56, 0.072), (0.68, 0.052),
+    # a long head with a large, upturned mouth: the cleft rises obliquely to
+    # the front from under the eye, and the lower jaw ends in a knob that
+    # fits a notch of the upper jaw
+    profile(f, [(0, -0.021), (0.005, -0.03), (0.011, -0.028), (0.018, -0.034),
+                (0.04, -0.047), (0.08, -0.063), (0.16, -0.086), (0.3, -0.106),
+                (0.42, -0.104), (0.54, -0.088), (0.66, -0.064), (0.75, -0.044)],
+            [(0, -0.021), (0.003, -0.008), (0.012, 0.008), (0.03, 0.028), (0.07, 0.05),
+             (0.16, 0.074), (0.3, 0.088), (0.44, 0.086), (0.56, 0.072), (0.68, 0.052),
              (0.77, 0.037)], root, ut,
             [(0, "#2e4246"), (0.28, "#627a7e"), (0.5, "#c2cacc"),
              (0.8, "#eaeeee"), (1, "#f8f9f9")], "#28363a")
@@ -1277,14 +1340,25 @@ def rapfen(f):
     pelvic(f, 0.44, 0.1, low, "#6a3a2a")
     low_pectoral(f, 0.17, 0.12, "#c8b0a0", "#6a4a3a")
     curved_lateral(f, 0.17, ut, 0.016, "#28363a")
-    f.eye(0.075, -0.026, 0.015, "#d0c49a")
+    f.eye(0.09, -0.036, 0.016, "#d0c49a")
     gill(f, 0.17, f.top_at(0.17) + 0.018, f.bottom_at(0.17) - 0.012, "#28363a", 0.026)
-    # long mouth cleft up to under the eye, the lower jaw the longer
-    f.line("mouth", [(-0.004, -0.002), (0.03, 0.006), (0.066, 0.012)], "#1a1a1a", 1.6)
-    f.line("lower jaw", [(-0.004, 0.0), (0.03, 0.02), (0.06, 0.03)], "#28363a", 0.9, 0.6)
-    f.line("notch of the upper jaw", [(0.006, -0.008), (0.01, -0.002), (0.014, 0.0)],
-           "#28363a", 0.9, 0.7)
-    nostril(f, 0.04, -0.028)
+    f.shape("lower jaw", [(0.0, -0.021), (0.012, -0.022), (0.04, -0.007), (0.07, 0.007),
+                          (0.094, 0.017), (0.099, 0.027)] +
+            [(u, f.bottom_at(u) - 0.002) for u in (0.088, 0.06, 0.03, 0.012, 0.004)],
+            {"fill": "#d6dfe0", "stroke": "#28363a", "stroke-width": "0.9"})
+    f.shape("knob at the tip of the lower jaw", [(-0.001, -0.02), (0.0, -0.03),
+                                                 (0.006, -0.036), (0.013, -0.033),
+                                                 (0.015, -0.025), (0.008, -0.019)],
+            {"fill": "#6e7e84", "stroke": "#1a2426", "stroke-width": "1.0"})
+    f.line("notch of the upper jaw, round the knob",
+           [(0.013, -0.038), (0.017, -0.031), (0.017, -0.025)], "#1a2426", 1.1, 0.9)
+
+    f.line("mouth cleft, reaching back under the eye",
+           [(0.012, -0.024), (0.04, -0.009), (0.07, 0.005), (0.094, 0.015)],
+           "#0c1010", 1.8, 0.95)
+    f.line("upper jaw bone", [(0.02, -0.03), (0.05, -0.016), (0.08, -0.002), (0.098, 0.01),
+                              (0.096, 0.016)], "#28363a", 1.0, 0.7)
+    nostril(f, 0.058, -0.044)
     return f
 
 
@@ -1332,13 +1406,18 @@ def barbe(f):
 
 @species("fisch21")
 def ukelei(f):
-    ut, root = 0.8, 0.026
-    profile(f, [(0, -0.01), (0.02, -0.024), (0.06, -0.042), (0.14, -0.06),
-                (0.28, -0.074), (0.42, -0.074), (0.54, -0.064), (0.66, -0.048),
-                (0.74, -0.034)],
-            [(0, -0.01), (0.012, 0.014), (0.05, 0.042), (0.16, 0.07),
-             (0.3, 0.084), (0.44, 0.08), (0.56, 0.066), (0.68, 0.045),
-             (0.76, 0.032)], root, ut,
+    ut, root = 0.8, 0.024
+    # a slim fish with a flat, almost straight back; the lower jaw is the
+    # front tip of the head and the mouth rises steeply behind it
+    profile(f, [(0, -0.028), (0.004, -0.031), (0.012, -0.033), (0.03, -0.044), (0.06, -0.052),
+                (0.14, -0.058), (0.28, -0.061), (0.42, -0.06), (0.54, -0.055),
+                (0.66, -0.045), (0.74, -0.034)],
+            [(0, -0.028), (0.0015, -0.016), (0.007, -0.002), (0.02, 0.014), (0.045, 0.032),
+             (0.08, 0.048),
+
+             (0.16, 0.064),
+             (0.3, 0.074), (0.44, 0.07), (0.56, 0.058), (0.68, 0.04),
+             (0.76, 0.03)], root, ut,
             [(0, "#34545e"), (0.22, "#7a9aa4"), (0.42, "#d2dce0"),
              (0.75, "#f0f4f6"), (1, "#fafcfc")], "#2c4048")
     f.scale_size = 0.02
@@ -1346,18 +1425,17 @@ def ukelei(f):
     f.scale_opacity = 0.22
     f.sheen = 0.4
     fin, ray = "#a8b0b4", "#56606a"
-    tail(f, ut, root, 0.12, 0.6, fin, ray, opacity=0.8)
-    dorsal(f, 0.5, 0.57, 0.08, 0.12, colour=fin, ray=ray, rays=9, opacity=0.8)
-    anal(f, 0.57, 0.73, 0.07, 0.22, colour=fin, ray=ray, rays=18, opacity=0.8,
+    tail(f, ut, root, 0.115, 0.6, fin, ray, opacity=0.8)
+    dorsal(f, 0.5, 0.57, 0.075, 0.12, colour=fin, ray=ray, rays=9, opacity=0.8)
+    anal(f, 0.56, 0.73, 0.065, 0.22, colour=fin, ray=ray, rays=18, opacity=0.8,
          comment="long anal fin")
     pelvic(f, 0.42, 0.085, fin, ray, opacity=0.8)
     low_pectoral(f, 0.16, 0.11, fin, ray, opacity=0.8)
-    curved_lateral(f, 0.15, ut, 0.02, "#2c4048", 0.8, 0.45)
-    f.eye(0.065, -0.012, 0.022, "#d8dcd0")
+    curved_lateral(f, 0.15, ut, 0.022, "#2c4048", 0.9, 0.55)
+    f.eye(0.064, -0.016, 0.021, "#d8dcd0")
     gill(f, 0.15, f.top_at(0.15) + 0.012, f.bottom_at(0.15) - 0.012, "#2c4048", 0.022)
-    f.line("upturned mouth", [(0.0, -0.01), (0.014, -0.02), (0.024, -0.024)],
-           "#1e2428", 1.3)
-    f.line("lower jaw", [(0.0, -0.008), (0.014, 0.004), (0.03, 0.01)], "#2c4048", 0.8, 0.6)
+    upturned_mouth(f, -0.028, 0.034, 50, "#2c4048", "#cdd8dc")
+    nostril(f, 0.038, -0.034)
     return f
 
 
@@ -1446,9 +1524,9 @@ def hecht(f):
     return f
 
 
-def seam_fin(f, comment, u0, u1, height, tip_u, colour, ray):
+def seam_fin(f, comment, u0, u1, height, tip_u, colour, ray, rays=True):
     """A fin seam from u0 along the back around the tail tip to u1 on the
-    belly; height(u) gives its height."""
+    belly; height(u) gives its height; without rays the seam is smooth."""
     edge = []
     steps = 24
     for i in range(steps + 1):
@@ -1463,6 +1541,8 @@ def seam_fin(f, comment, u0, u1, height, tip_u, colour, ray):
     axis = [(u1 - (u1 - u0) * i / 8, 0.0) for i in range(9)]
     f.fin(comment, [("top", u0), (u0, 0.0)], edge[1:] + axis[:-1], colour, ray,
           rays=0, opacity=0.85)
+    if not rays:
+        return
     ticks = []
     for i in range(70):
         u = u0 + (tip_u - 0.015 - u0) * i / 69
@@ -1587,29 +1667,31 @@ def neunauge(f):
                     (1.0, 0.006)])
     # the snout slopes down to the upper rim of the sucking disc, which
     # opens forwards and downwards under the head
-    top = [(0.006, -0.009), (0.016, -0.019), (0.035, -0.0275), (0.07, -0.033), (0.13, -0.037),
-           (0.25, -0.04), (0.45, -0.04), (0.62, -0.0365), (0.78, -0.029), (0.9, -0.0195)]
-    bottom = [(0.036, 0.028), (0.06, 0.0325), (0.11, 0.0355), (0.3, 0.039), (0.5, 0.038),
-              (0.7, 0.0325), (0.84, 0.0245), (0.92, 0.0165)]
-    f.body(top, bottom, (0.975, -0.0055), (0.975, 0.0055),
+    top = [(0.016, -0.018), (0.026, -0.029), (0.04, -0.039), (0.07, -0.046), (0.13, -0.051),
+
+           (0.25, -0.054), (0.45, -0.054), (0.62, -0.049), (0.78, -0.039), (0.9, -0.026)]
+    bottom = [(0.04, 0.04), (0.06, 0.045), (0.11, 0.049), (0.3, 0.053), (0.5, 0.052),
+              (0.7, 0.045), (0.84, 0.034), (0.92, 0.023)]
+    f.body(top, bottom, (0.975, -0.007), (0.975, 0.007),
            [(0, "#85806a"), (1, "#85806a")], "#34322a")
     f.sheen = 0
     shade_bands(f, 0.0, 0.98, [(0.1, "#3c3c34", 8, 0.95), (0.3, "#5e5c4c", 7, 0.7),
                                (0.55, "#a8a590", 7, 0.55), (0.75, "#d6d3c2", 7, 0.8),
                                (0.92, "#f0ede2", 7, 0.95)])
     fin, ray = "#a39c7c", "#4a4634"
+    # the fins are smooth folds of skin without rays
     f.fin("first dorsal fin", [("top", 0.55), ("top", 0.665)],
-          [(0.565, -0.056), (0.595, -0.063), (0.635, -0.058), (0.66, -0.047), (0.672, -0.036)],
-          fin, ray, rays=12, opacity=0.82)
-    seam_fin(f, "second dorsal fin, running into the tail fin and the low fold under it",
-             0.69, 0.87,
+          [(0.565, -0.07), (0.595, -0.077), (0.635, -0.072), (0.66, -0.06), (0.672, -0.048)],
+          fin, ray, rays=0, opacity=0.82)
+    seam_fin(f, "second dorsal fin, running into the smooth tail fin and the low fold"
+             " under it", 0.69, 0.87,
              lambda u: 0.012 + 0.015 * math.sin(min(1, (u - 0.69) / 0.12) * math.pi / 2)
              - 0.007 * max(0, u - 0.85) / 0.15,
-             0.999, fin, ray)
-    # the round sucking disc without jaws: a fringed rim round a dark funnel
-    # with yellowish horny teeth
-    tilt = 0.62
-    cu, cv, rx, ry = 0.019, 0.011, 0.012, 0.0225
+             0.999, fin, ray, rays=False)
+    # the large round sucking disc without jaws: a fringed rim round a dark
+    # funnel with rings of yellowish horny teeth
+    tilt = 0.35
+    cu, cv, rx, ry = 0.03, 0.01, 0.031, 0.035
     c, sn = math.cos(tilt), math.sin(tilt)
 
     def on_disc(k, count, sx, sy, phase=0.0):
@@ -1619,21 +1701,27 @@ def neunauge(f):
     f.head("oral disc: fringed lip", tilted_ellipse(cu, cv, rx, ry, tilt, 16),
            {"fill": "#c9ab96", "stroke": "#5a4436", "stroke-width": "1"})
     f.head("oral disc: funnel", tilted_ellipse(cu + 0.001, cv, rx * 0.62, ry * 0.7, tilt, 16),
-           {"fill": "#4a2c24", "stroke": "#7a5a48", "stroke-width": "0.6"})
+           {"fill": "#3a2018", "stroke": "#7a5a48", "stroke-width": "0.6"})
+
     f.head("oral disc: papillae of the rim",
            [ellipse(*on_disc(k, 24, rx, ry), 0.0013, 0.0013, 6) for k in range(24)],
            {"fill": "#e6d2be", "fill-opacity": "0.9"})
-    f.head("oral disc: horny teeth",
-           [ellipse(*on_disc(k, 10, rx * 0.42, ry * 0.5, 0.3), 0.0015, 0.0015, 6)
-            for k in range(10)] + [ellipse(cu + 0.001, cv, 0.0017, 0.0017, 6)],
-           {"fill": "#e8d89a"})
-    f.eye(0.068, -0.011, 0.0118, "#c9c29a", pupil=0.55)
-    f.head("single nostril on top of the head", ellipse(0.045, -0.0285, 0.003, 0.002),
-           {"fill": "#1c1c16", "fill-opacity": "0.7"})
+    f.head("oral disc: rings of horny teeth",
+           [ellipse(*on_disc(k, 16, rx * 0.56, ry * 0.58, 0.2), 0.0022, 0.0022, 6)
+            for k in range(16)] +
+           [ellipse(*on_disc(k, 9, rx * 0.32, ry * 0.33, 0.5), 0.0022, 0.0022, 6)
+            for k in range(9)] + [ellipse(cu + 0.001, cv, 0.003, 0.0026, 6)],
+           {"fill": "#f0e2a0", "stroke": "#5a4a24", "stroke-width": "0.4"})
+    f.eye(0.072, -0.016, 0.012, "#c9c29a", pupil=0.55)
+    f.head("single nostril on top of the head: light rim",
+           ellipse(0.052, -0.036, 0.0065, 0.0045), {"fill": "#e2dfcc"})
+    f.head("single nostril on top of the head", ellipse(0.052, -0.036, 0.0042, 0.0028),
+           {"fill": "#10100c"})
     # seven separate round gill openings in a row behind the eye
     for i in range(7):
-        u = 0.104 + i * 0.0215
-        v = -0.001 + i * 0.0004
+        u = 0.108 + i * 0.0215
+        v = -0.004 + i * 0.0004
+
         f.head("gill opening %d, light rim" % (i + 1), ellipse(u, v, 0.0084, 0.0084, 12),
                {"fill": "#ebe6d2", "fill-opacity": "0.9", "stroke": "#5e5c4c",
                 "stroke-width": "0.5"})

@@ -16,6 +16,8 @@ import os
 import random
 import sys
 
+import scales
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
@@ -131,6 +133,7 @@ class Plate:
         self.body_path = None
         self.body_edge = ""
         self.warp = None            # optional bend of the animal's axis
+        self.gill = None            # the gill cover line; scales begin behind it
 
     # mapping from the animal's units to pixels
     def m(self, p):
@@ -191,36 +194,34 @@ class Plate:
         self.body_edge = '<path d="%s" fill="none" stroke="%s" stroke-width="%s" ' \
                          'stroke-linejoin="round"/>' % (edge, stroke, fmt(width))
 
-    def scales(self, size, color="#20303a", opacity=0.22, width=0.6, light=None):
-        """Rows of overlapping scale edges, open towards the head."""
+    def scales(self, size, color="#20303a", opacity=0.22, width=0.7):
+        """Scales size units long over the body behind the gill cover."""
         if self.measuring:
             return
-        d = self.px(size)
-        w = d * 0.72
         pid = self.uid("sc")
-        arcs = ""
-        for x, y in ((0, 0), (w / 2, d / 2), (0, d), (w / 2, -d / 2), (w, 0), (w, d)):
-            arcs += "M%s,%s a%s,%s 0 0 1 0,%s " % (fmt(x - d * 0.18), fmt(y - d / 2), fmt(d * 0.55),
-                                                    fmt(d * 0.5), fmt(d))
-        extra = ""
-        if light:
-            extra = '<path d="%s" fill="none" stroke="%s" stroke-width="%s" ' \
-                    'transform="translate(-%s,0)" opacity="0.5"/>' % (arcs, light, fmt(width), fmt(width * 1.2))
-        self.defs.append(
-            '<pattern id="%s" patternUnits="userSpaceOnUse" width="%s" height="%s">%s'
-            '<path d="%s" fill="none" stroke="%s" stroke-width="%s"/></pattern>'
-            % (pid, fmt(w), fmt(d), extra, arcs, color, fmt(width)))
-        self.clip.append('<rect x="0" y="0" width="%d" height="%d" fill="url(#%s)" opacity="%s"/>'
-                         % (self.W, self.H, pid, fmt(opacity)))
+        self.defs.append(scales.pattern(pid, self.px(size), color, opacity, width))
+
+        def behind_gill():
+            # laid out when the picture is written: the gill cover is drawn
+            # after the scales are asked for
+            if not self.gill:
+                return scales.layer(pid, self.W, self.H)
+            cid = self.uid("gl")
+            self.defs.append('<clipPath id="%s"><path d="%s"/></clipPath>'
+                             % (cid, self.poly(scales.behind_gill(self.gill, 100), True)))
+            return scales.layer(pid, self.W, self.H, cid)
+        self.clip.append(behind_gill)
 
     def onbody(self, svg):
         self.clip.append(svg)
 
     # ---- parts
     def fin(self, layer, base0, base1, edge, rays, fill, stroke=None, opacity=0.85,
-            ray=None, ray_width=0.6, corners=()):
+            ray=None, ray_width=0.6, corners=(), bands=()):
         """A soft fin: base0 and base1 on the body, edge the outer margin
-        from front to back; rays run from the base to the margin."""
+        from front to back; rays run from the base to the margin. bands are
+        lines drawn on the fin and kept inside it: (points, colour, width,
+        opacity, dash)."""
         plain = fill.startswith("#")
         ray = ray or (shade(fill, 0.6) if plain else "#555555")
         stroke = stroke or (shade(fill, 0.7) if plain else ray)
@@ -238,13 +239,23 @@ class Plate:
                 rd += "M" + P(self.m(b)) + " L" + P(self.m(t2)) + " "
             g.append('<path d="%s" stroke="%s" stroke-width="%s" fill="none" '
                      'stroke-linecap="round"/>' % (rd, ray, fmt(ray_width)))
+        if bands:
+            cid = self.uid("fin")
+            self.defs.append('<clipPath id="%s"><path d="%s"/></clipPath>' % (cid, d))
+            g.append('<g clip-path="url(#%s)">' % cid)
+            for pts_, colour, width, op, dash in bands:
+                g.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s" opacity="%s" '
+                         'stroke-linecap="round" stroke-dasharray="%s"/>'
+                         % (self.curve(pts_), colour, fmt(width), fmt(op), dash))
+            g.append("</g>")
         g.append("</g>")
         getattr(self, layer).append("".join(g))
 
     def spiny(self, layer, base0, base1, tips, fill, spine, opacity=0.85, dip=0.4,
-              width=1.1, membrane=None):
+              width=1.1, membrane=None, blotch=None):
         """A spiny fin: one spine from the base to each tip, the membrane
-        cut in between."""
+        cut in between; blotch (centre, rx, ry, colour) is a mark on the
+        membrane, kept inside it."""
         n = len(tips)
         bases = [lerp(base0, base1, i / (n - 1) * 0.96 + 0.02) for i in range(n)]
         outline = [base0]
@@ -257,11 +268,20 @@ class Plate:
         outline.append(base1)
         d = self.poly(outline, closed=True)
         sd = "".join("M%s L%s " % (P(self.m(b)), P(self.m(t))) for b, t in zip(bases, tips))
+        mark = ""
+        if blotch:
+            c, rx, ry, colour = blotch
+            cid = self.uid("fin")
+            self.defs.append('<clipPath id="%s"><path d="%s"/></clipPath>' % (cid, d))
+            q = self.m(c)
+            mark = ('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" clip-path="url(#%s)"/>'
+                    % (fmt(q[0]), fmt(q[1]), fmt(self.px(rx)), fmt(self.px(ry)), colour, cid))
         getattr(self, layer).append(
             '<g opacity="%s"><path d="%s" fill="%s" stroke="%s" stroke-width="0.7" '
-            'stroke-linejoin="round"/><path d="%s" stroke="%s" stroke-width="%s" '
+            'stroke-linejoin="round"/>%s<path d="%s" stroke="%s" stroke-width="%s" '
             'stroke-linecap="round" fill="none"/></g>'
-            % (fmt(opacity), d, fill, membrane or shade(fill, 0.75), sd, spine, fmt(width)))
+            % (fmt(opacity), d, fill, membrane or shade(fill, 0.75), mark, sd, spine,
+               fmt(width)))
 
     def line(self, layer, pts, color, width, opacity=1, dash=None, cap="round", closed=False):
         extra = ' stroke-dasharray="%s"' % dash if dash else ""
@@ -315,13 +335,15 @@ class Plate:
         bg = ('<linearGradient id="bg" x1="0" y1="0" x2="0" y2="1">'
               '<stop offset="0" stop-color="#fbfcfd"/><stop offset="1" stop-color="#eef3f6"/>'
               '</linearGradient>')
+        # layers laid out only now may add definitions of their own
+        clip = [c() if callable(c) else c for c in self.clip]
         out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
                % (self.W, self.H, self.W, self.H),
                "<defs>", bg] + ["  " + d for d in self.defs] + ["</defs>",
                '<rect width="%d" height="%d" fill="url(#bg)"/>' % (self.W, self.H),
                "<!-- fins behind the body -->"] + self.back + ["<!-- body -->"] + self.body
-        if self.clip:
-            out += ['<g clip-path="url(#clipbody)">'] + ["  " + c for c in self.clip] + ["</g>"]
+        if clip:
+            out += ['<g clip-path="url(#clipbody)">'] + ["  " + c for c in clip] + ["</g>"]
         out += [self.body_edge]
         out += ["<!-- head, paired fins and markings in front -->"] + self.front + ["</svg>"]
         return "\n".join(out) + "\n"
@@ -366,6 +388,7 @@ def tips_along(base0, base1, heights, lean=0.0, up=True):
 
 
 def gill_cover(p, pts, color, width=1.1):
+    p.gill = pts
     p.line("front", pts, color, width, opacity=0.8)
 
 
@@ -382,10 +405,13 @@ def flussbarsch(p):
     # fins behind the body
     p.fin("back", (79, -6.8), (79, 5.8),
           [(84, -9.5), (91, -13.5), (98, -16), (95.5, -6), (94, -0.5), (95.5, 5),
-           (98, 14.5), (90, 12), (84, 9)], 18, "#b39a55", opacity=0.85, ray="#6e5c2c")
-    sp = tips_along((22, -18), (47, -18.6), [6, 11, 13.5, 14, 13.5, 12.5, 11.5, 10.5, 9.5,
-                                             8.5, 7.5, 6.5, 5.5, 4.5], lean=0.25)
-    p.spiny("back", (21, -17), (48.5, -17.2), sp, "#9aa06a", "#3b3f22", opacity=0.85)
+           (98, 14.5), (90, 12), (84, 9)], 18, "#cf6a3c", opacity=0.88, ray="#8a3a1c")
+    sp = tips_along((22, -18), (47, -18.6), [6, 11, 13.5, 14, 13.5, 13, 12.5, 12, 11.5,
+                                             11, 10.5, 10, 9, 7.5], lean=0.25)
+    # the black blotch lies in the membrane between the last spines
+    p.spiny("back", (21, -17), (48.5, -17.2), sp, "#9aa06a", "#3b3f22", opacity=0.9,
+            blotch=((44.5, -25.5), 5.2, 8, "#111111"))
+
     p.fin("back", (49.5, -17.5), (66, -11.5),
           [(51, -27.5), (55, -28), (60, -24.5), (64.5, -17.5), (67, -13)], 14, "#a2a36a",
           opacity=0.85, ray="#56582f")
@@ -404,8 +430,6 @@ def flussbarsch(p):
     lateral_line(p, [(18, -11), (30, -14.5), (45, -14), (60, -9.5), (72, -4.5), (80, -1.5)],
                  "#2e3a18", 0.9, 0.55)
     p.shape("clip", [(0, -1), (6, 3), (14, 8), (22, 11), (12, 14), (0, 6)], "#f0e4b8", 0.35)
-    # spot at the rear of the spiny dorsal
-    p.ellipse("back", (44, -20.5), 2.2, 2.6, "#141414", opacity=0.85)
     # head
     gill_cover(p, [(15.5, -12.5), (18.5, -6), (19, 1), (17, 8), (13.5, 12)], "#2e3a18")
     p.line("front", [(18.6, -3), (21.5, -1.5), (18.8, 0.5)], "#2e3a18", 0.9, 0.7)
@@ -480,7 +504,7 @@ def guester(p):
          ray="#62625a")
     p.outline(top, bot, [(0, "#3e4e57"), (0.25, "#6d7d84"), (0.5, "#c7d0d4"),
                          (0.8, "#e9edee"), (1, "#f6f7f5")], "#3f4a4f", 1.2)
-    p.scales(2.5, color="#26323a", opacity=0.3, light="#ffffff")
+    p.scales(2.5, color="#26323a", opacity=0.3)
     p.shape("clip", [(8, -2), (30, -6), (60, -5), (80, -2), (80, 2), (55, 3), (25, 3)],
             "#ffffff", 0.18)
     lateral_line(p, [(17, -5), (30, 0.5), (45, 2.5), (60, 0.8), (72, -0.2), (80, 0)],
@@ -508,7 +532,7 @@ def brachsen(p):
          ray="#25282b")
     p.outline(top, bot, [(0, "#2b3034"), (0.28, "#4f5451"), (0.55, "#8b8a7b"),
                          (0.82, "#c4c0ab"), (1, "#dedbc9")], "#2a2e31", 1.3)
-    p.scales(2.3, color="#1c2024", opacity=0.32, light="#e8e6da")
+    p.scales(2.3, color="#1c2024", opacity=0.32)
     lateral_line(p, [(13, -5), (25, -1), (40, 0.5), (55, -0.5), (70, -0.8), (80, -0.3)],
                  "#2d3134", 1.0, 0.6, dash="1.2 1.6")
     gill_cover(p, [(10.5, -11.5), (13.5, -5), (13.8, 1), (12, 6), (9.5, 9)], "#2d3236")
@@ -537,7 +561,7 @@ def karausche(p):
          ray="#5e3e1a")
     p.outline(top, bot, [(0, "#3f3c18"), (0.25, "#6d6224"), (0.5, "#b3912f"),
                          (0.8, "#dcc57a"), (1, "#eee0ac")], "#4a3f14", 1.3)
-    p.scales(3.0, color="#3a2e08", opacity=0.32, light="#fff3c4")
+    p.scales(3.0, color="#3a2e08", opacity=0.32)
     p.ellipse("clip", (77, -0.6), 3.6, 4.2, "#2a2410", opacity=0.75)
     lateral_line(p, [(15, -5), (28, -2.5), (45, -1.5), (60, -1.5), (72, -0.8), (80, -0.5)],
                  "#4a3f14", 1.0, 0.55, dash="1.2 1.8")
@@ -564,7 +588,7 @@ def giebel(p):
          ray="#4c5458")
     p.outline(top, bot, [(0, "#39434c"), (0.25, "#66727a"), (0.5, "#b8c0c3"),
                          (0.8, "#e3e7e7"), (1, "#f2f3f1")], "#3b454b", 1.3)
-    p.scales(3.0, color="#222d34", opacity=0.32, light="#ffffff")
+    p.scales(3.0, color="#222d34", opacity=0.32)
     lateral_line(p, [(15, -5), (28, -2.5), (45, -1.5), (60, -1), (72, -0.5), (80, -0.3)],
                  "#3e484e", 1.0, 0.6, dash="1.2 1.8")
     gill_cover(p, [(13.5, -13), (16.5, -6.5), (16.8, 1), (14.8, 7.5), (11.5, 10.5)], "#3e484e")
@@ -579,32 +603,38 @@ def giebel(p):
 
 @plate("fisch28")
 def wildkarpfen(p):
-    top = [(0, 0), (2.5, -4.5), (8, -10), (16, -15), (25, -18), (34, -19.2), (45, -18.6),
-           (56, -16), (66, -11), (74, -7.6), (80, -6.6)]
-    bot = [(0, 0), (1.5, 3.5), (7, 7.8), (16, 11), (28, 13.5), (40, 14), (52, 12.5),
-           (62, 9.5), (70, 7), (80, 6)]
-    caudal(p, 80, -6.6, 6, (100, -17.5), (100.5, 16.5), (91.5, 0), 19, "#7a6238", ray="#433318")
+    # the wild form is long and low, a torpedo whose depth is about a third
+    # of its body length, unlike the deep, round Karausche
+    top = [(0, 0), (2.5, -4), (8, -8.6), (16, -12), (25, -13.8), (34, -14.5), (45, -14.2),
+           (56, -12.6), (66, -9.2), (74, -6.8), (80, -6)]
+    bot = [(0, 0), (1.5, 3.4), (7, 7), (16, 9.8), (28, 11.4), (40, 11.8), (52, 10.6),
+           (62, 8.4), (70, 6.6), (80, 5.6)]
+    caudal(p, 80, -6, 5.6, (100, -16), (100.5, 15), (91.5, 0), 19, "#7a6238", ray="#433318")
     fill = p.gradient([(0, "#6f5a34"), (1, "#8a3f22")], 6, 16)
-    soft(p, "back", (34, -19.2), (64, -12), 13.5, 4, 0.3, -2.6, 19, "#6e5c38", ray="#3a2c14")
-    p.line("back", [(34.5, -19), (36.5, -26), (38.5, -32)], "#3a2c14", 1.6)
-    soft(p, "back", (58.5, 10.8), (66.5, 8), 10.5, 3, 0.45, -1.2, 7, "#9a5a30", up=False,
+    soft(p, "back", (34, -14.5), (64, -8.8), 11, 3.5, 0.3, -2.2, 19, "#6e5c38", ray="#3a2c14")
+    p.line("back", [(34.5, -14.3), (36.2, -19.5), (37.8, -24.6)], "#3a2c14", 1.6)
+    soft(p, "back", (58.5, 9.2), (66.5, 7.1), 9.5, 3, 0.45, -1.2, 7, "#9a5a30", up=False,
          ray="#553015")
     p.outline(top, bot, [(0, "#2f3618"), (0.25, "#5c5a26"), (0.5, "#a48a3c"),
                          (0.8, "#d8c27c"), (1, "#eadcaa")], "#3a3412", 1.3)
-    p.scales(3.2, color="#2a2208", opacity=0.45, width=0.8, light="#fff0c0")
+    p.scales(3.2, color="#2a2208", opacity=0.45, width=0.8)
     lateral_line(p, [(16, -5), (28, -2.8), (45, -2), (60, -1.5), (72, -0.6), (80, -0.3)],
                  "#3a3412", 1.0, 0.55, dash="1.2 1.8")
-    gill_cover(p, [(14.5, -12.5), (17.5, -6), (17.8, 1), (15.5, 7.2), (12, 10.5)], "#3a3412")
-    # protrusible mouth with two pairs of barbels
-    p.shape("front", [(0, 0.2), (2.8, 0.8), (4.4, 2.6), (2.8, 3.6), (0.5, 2.6)], "#8c7a50",
-            0.9, stroke="#3b2f10", width=0.9)
-    barbel(p, [(1.6, 1.6), (2.0, 4.2), (3.2, 6.6)], "#5e4a26", 1.6)
-    barbel(p, [(4.0, 2.9), (5.8, 5.6), (8.2, 8.6)], "#5e4a26", 1.9)
-    p.fin("front", (33.5, 13.8), (37.5, 14), [(37, 19), (41, 22.5), (43.5, 21), (41, 16)], 9,
-          fill, opacity=0.85, ray="#553015")
+    gill_cover(p, [(14.5, -10.5), (17.5, -5), (17.8, 1), (15.5, 6.5), (12, 9.2)], "#3a3412")
+    # protrusible mouth with four dark barbels: a short pair on the upper
+    # lip and a long pair at the corners of the mouth, the far one of each
+    # pair showing behind the near one
+    p.shape("front", [(0, 0.2), (2.8, 0.8), (4.4, 2.6), (2.8, 3.6), (0.5, 2.6)], "#d2bc88",
+            0.95, stroke="#3b2f10", width=0.9)
+    barbel(p, [(1.0, 1.0), (0.2, 3.0), (-0.2, 5.0)], "#3a2a10", 2.0)
+    barbel(p, [(4.0, 2.9), (4.6, 6.2), (5.6, 9.0), (7.4, 11.2)], "#3a2a10", 2.4)
+    barbel(p, [(1.8, 1.4), (1.6, 3.6), (1.8, 5.4)], "#241806", 2.2)
+    barbel(p, [(4.4, 3.1), (6.2, 6.0), (8.4, 8.4), (10.6, 9.6)], "#241806", 2.6)
+    p.fin("front", (33.5, 11.6), (37.5, 11.8), [(37, 16.5), (41, 20), (43.5, 18.5), (41, 14)],
+          9, fill, opacity=0.85, ray="#553015")
     p.fin("front", (16, 7), (17, 10), [(20, 8.5), (25.5, 11), (29, 14.5), (25, 15),
                                       (20, 13)], 14, "#7d6a40", opacity=0.85, ray="#433318")
-    p.eye((8.5, -5), 2.6, "#d3a93c", ring="#6a4e14")
+    p.eye((8.5, -4.2), 2.4, "#d3a93c", ring="#6a4e14")
 
 
 @plate("fisch25")
@@ -619,7 +649,7 @@ def bitterling(p):
          ray="#7a3c28")
     p.outline(top, bot, [(0, "#4e5a4e"), (0.25, "#7f8a80"), (0.5, "#c8ccd2"),
                          (0.78, "#ecdfe0"), (1, "#f3dcd6")], "#4a5048", 1.2)
-    p.scales(2.4, color="#2a3030", opacity=0.26, light="#ffffff")
+    p.scales(2.4, color="#2a3030", opacity=0.26)
     stripe = p.gradient([(0, "#2a9a8e", 0), (0.35, "#2a9a8e", 0.85), (1, "#1f7f86", 1)],
                         0, 0, 38, 80)
     p.shape("clip", [(38, -1.5), (55, -2.6), (70, -2.2), (82, -1.6), (82, 1.6), (70, 2),
@@ -662,9 +692,12 @@ def schmerle(p):
            (58, -7.6), (70, -6.2), (82, -5.5)]
     bot = [(0, 1), (1, 3.5), (5, 5.8), (14, 7.5), (26, 8.2), (38, 8), (50, 6.8),
            (62, 5.6), (74, 5), (82, 4.8)]
+    # dark bands across the tail fin, inside its edge
     p.fin("back", (81, -5.6), (81, 4.9), [(85, -7.5), (91, -9.2), (95.5, -7.8), (97, -3.5),
                                          (97.3, 0.2), (97, 4), (95.5, 7.8), (91, 9),
-                                         (85, 7)], 16, "#b29a6a", ray="#6a5632")
+                                         (85, 7)], 16, "#b29a6a", ray="#6a5632",
+          bands=[([(x, -10), (x + 0.4, 10)], "#3a2e16", 1.6, 0.75, "2 2")
+                 for x in (84, 87.5, 91, 94)])
     soft(p, "back", (40, -9.6), (50.5, -8.7), 8.5, 4, 0.3, 1.2, 10, "#b0996a", ray="#6a5632")
     soft(p, "back", (63, 5.6), (69.5, 5.2), 6.5, 3, 0.4, 0.8, 6, "#c2ad80", up=False,
          ray="#6a5632")
@@ -674,9 +707,6 @@ def schmerle(p):
     mottle(p, 291, 30, 3, 84, lambda x: (-9, 0), 1.2, 0.9, "#2e2a16", 0.6)
     lateral_line(p, [(12, -3), (30, -1.5), (50, -0.8), (70, -0.5), (82, -0.3)], "#e8dfc0",
                  0.9, 0.5)
-    for x in (84, 87.5, 91, 94):
-        p.line("back", [(x, -7.5 - (x - 84) * 0.1), (x + 0.4, 8 + (x - 84) * 0.1)], "#4a3c20",
-               1.2, 0.45, dash="1.5 2.5")
     for x, y in ((42, -13.5), (45, -14), (48, -12.5), (44, -11), (47, -10.5)):
         p.ellipse("back", (x, y), 0.7, 0.6, "#4a3c20", opacity=0.6)
     gill_cover(p, [(12.5, -6.5), (14, -2), (13.8, 2.5), (12, 6.5)], "#3e3a22")
@@ -729,16 +759,16 @@ def steinbeisser(p):
            (60, -6.2), (72, -5), (82, -4.6)]
     bot = [(0, 0.5), (1, 2.5), (5, 4.2), (14, 5.6), (26, 6.4), (38, 6.4), (50, 5.8),
            (62, 4.8), (74, 4.2), (82, 4)]
+    # dark bands across the tail fin, inside its edge
     p.fin("back", (81, -4.7), (81, 4.1), [(85, -6.5), (91, -7.8), (95.5, -6), (96.5, -2),
                                          (96.5, 1.5), (95.5, 5.2), (91, 7.3), (85, 6)], 15,
-          "#ddd0a8", ray="#8a7a50", opacity=0.8)
+          "#ddd0a8", ray="#8a7a50", opacity=0.8,
+          bands=[([(x, -9), (x + 0.3, 9)], "#3a2e16", 1.6, 0.75, "2 2")
+                 for x in (85, 88.5, 92, 95)])
     soft(p, "back", (40, -8.1), (48.5, -7.6), 7.5, 4, 0.3, 1.2, 9, "#ddd0a8", ray="#8a7a50",
          opacity=0.8)
     soft(p, "back", (64, 4.7), (69, 4.4), 5.5, 3, 0.35, 0.7, 6, "#e2d6b2", up=False,
          ray="#8a7a50", opacity=0.8)
-    for x in (85, 88.5, 92, 95):
-        p.line("back", [(x, -6.6 - (x - 85) * 0.08), (x + 0.3, 6.2 + (x - 85) * 0.08)],
-               "#4a3a20", 1.3, 0.5, dash="1.2 2.2")
     for i in range(4):
         p.line("back", [(41 + i * 1.8, -8.5), (42.5 + i * 2.1, -14)], "#4a3a20", 1.2, 0.45,
                dash="1.2 1.8")
@@ -857,9 +887,10 @@ def quappe(p):
     p.fin("back", (83, -4.1), (83, 3.7), [(86.5, -6), (92.5, -6.6), (97.5, -3.5), (98.5, 0),
                                          (97, 3.5), (92.5, 6), (86.5, 5.6)], 18, "#8a7a4a",
           ray="#463a1e")
-    soft(p, "back", (24, -9.1), (31, -9.2), 4.5, 4, 0.25, 1.0, 9, "#8a7a4a", ray="#463a1e")
-    soft(p, "back", (33, -9.1), (82.5, -4.2), 6, 5.5, 0.2, 0.8, 46, "#8a7a4a", ray="#463a1e")
-    soft(p, "back", (40, 8.0), (82, 3.8), 5.2, 5, 0.25, 0.8, 42, "#9a8a58", up=False,
+    # the long second dorsal and the anal fin are low seams along the body
+    soft(p, "back", (24, -9.1), (31, -9.2), 4.2, 3.2, 0.25, 0.8, 9, "#8a7a4a", ray="#463a1e")
+    soft(p, "back", (33, -9.1), (82.5, -4.2), 3.4, 3.0, 0.2, 0.4, 46, "#8a7a4a", ray="#463a1e")
+    soft(p, "back", (40, 8.0), (82, 3.8), 3.0, 2.8, 0.25, 0.4, 42, "#9a8a58", up=False,
          ray="#463a1e")
     p.outline(top, bot, [(0, "#3e3618"), (0.3, "#6e6230"), (0.6, "#ab9a5c"),
                          (0.85, "#dfd4aa"), (1, "#ece4c4")], "#2e2810", 1.1)
@@ -883,7 +914,7 @@ def quappe(p):
 def zander(p):
     top = [(0, 0), (2, -2.6), (7, -5.5), (14, -8.5), (22, -10.8), (32, -12), (44, -11.9),
            (56, -10.4), (66, -8), (74, -6.2), (80, -5.6)]
-    bot = [(0, 0), (1, 2.5), (5, 4.6), (12, 6.8), (22, 9), (34, 10), (46, 9.4),
+    bot = [(0, 0), (0.8, 3.4), (5, 5.2), (12, 7.2), (22, 9), (34, 10), (46, 9.4),
            (58, 7.8), (68, 6), (80, 4.8)]
     caudal(p, 80, -5.6, 4.8, (99.5, -14.5), (99.5, 13.5), (93, -0.3), 19, "#a7aa98",
            ray="#5a5d4c")
@@ -915,11 +946,20 @@ def zander(p):
                  "#2e3a30", 0.9, 0.6)
     gill_cover(p, [(15, -7.5), (17.5, -3.5), (18, 1), (16.5, 5.5), (13.5, 8.2)], "#2e3a30")
     p.line("front", [(17.8, -1.5), (20.2, -0.5), (17.9, 0.8)], "#2e3a30", 0.9, 0.7)
-    # large mouth reaching back below the eye, with a fang in front
-    p.line("front", [(0, 0.3), (4, 1.5), (8.5, 2.3), (10.5, 2.1)], "#1e2420", 1.2)
+    # large mouth, a little open, reaching back below the eye; long fangs
+    # stand among the small teeth of both jaws
+    p.shape("front", [(0.2, 0.1), (4, 0.9), (8.5, 1.8), (10.5, 2.1), (8.5, 2.8), (4, 3.3),
+                      (0.9, 3.3)], "#3a1e1a", 1, stroke="#1e2420", width=1.0)
     p.line("front", [(10.5, 2.1), (10.2, 3.6), (8.8, 5)], "#1e2420", 0.9, 0.8)
-    p.shape("front", [(1.6, 0.9), (2.3, 1.1), (2.0, 2.6)], "#f4f4ee", 1, stroke="#6a6a60",
-            width=0.4, smooth=False)
+    for x in (5.2, 6.4, 7.6):
+        p.shape("front", [(x - 0.4, 1.2 + (x - 4) * 0.18), (x + 0.4, 1.35 + (x - 4) * 0.18),
+                          (x, 1.95 + (x - 4) * 0.18)], "#f2f2ea", 1, smooth=False)
+    for (x, y0, y1) in ((1.5, 0.3, 3.0), (3.4, 0.65, 3.1)):
+        p.shape("front", [(x - 0.55, y0), (x + 0.55, y0 + 0.15), (x + 0.05, y1)], "#fbfbf4", 1,
+                stroke="#4a4a40", width=0.6, smooth=False)
+    for (x, y0, y1) in ((2.4, 3.35, 0.9), (4.6, 3.3, 1.2)):
+        p.shape("front", [(x - 0.55, y0), (x + 0.55, y0 - 0.05), (x + 0.05, y1)], "#fbfbf4", 1,
+                stroke="#4a4a40", width=0.6, smooth=False)
     p.fin("front", (17.5, 2.8), (18, 5.5), [(21.5, 3.5), (27, 5.5), (26, 8.5), (21, 8.2)],
           13, "#c3c4b2", opacity=0.8, ray="#6a6d5c")
     p.fin("front", (22.5, 8.8), (26, 9.5), [(26.5, 14), (30.5, 16.5), (32, 14), (30, 11)], 7,
@@ -1264,9 +1304,12 @@ def crayfish(p, body, dark, claw_fill, claw_under, noble):
     animal are drawn as mirror images about the y = 0 axis."""
     for sgn in (1, -1):
         f = (lambda pts: pts) if sgn > 0 else mirror
-        # antennae: long, forward past the claws and sweeping out
-        p.line("back", f([(22, 3.8), (14, 6), (4, 8.5), (-6, 12), (-14, 17), (-18, 23)]),
-               dark, 1.3)
+        # antennae: from the head forward between the claws, past their tips
+        # and sweeping back outside them
+        p.line("front", f([(22.5, 3.6), (12, 4.1), (0, 4.6), (-10, 5.2), (-18, 6.8),
+                           (-23.5, 11), (-26, 18), (-26, 26)]), dark, 1.3)
+
+
         # antennules, two short branches each
         p.line("back", f([(17.5, 1.2), (13, 1.8), (9, 2.6)]), dark, 0.9)
         p.line("back", f([(17.5, 1.4), (12.5, 3.2), (8.5, 4.6)]), dark, 0.9)
