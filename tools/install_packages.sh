@@ -8,7 +8,8 @@ packages=(build-essential cmake python3 qt6-base-dev libopenal-dev libjpeg62-tur
           fonts-liberation2 xdg-utils libpulse0 libasound2)
 if [ "${1:-}" = test ]; then
   packages+=(libgtest-dev libbenchmark-dev xvfb xdotool openbox wmctrl x11-apps
-             x11-utils imagemagick sox desktop-file-utils appstream)
+             x11-utils imagemagick sox desktop-file-utils appstream
+             clang libclang-rt-14-dev llvm)  # the checked build: sanitizers, libFuzzer, symbolizer
 fi
 missing=()
 for package in "${packages[@]}"; do
