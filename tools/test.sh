@@ -1,8 +1,9 @@
 #!/bin/bash
 # Builds the program and every test, and runs them all; then builds them again
 # with clang, AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize)
-# and runs every unit and end-to-end test there once more. Tests that need a
-# display start their own Xvfb.
+# and runs every unit and end-to-end test there once more, together with the
+# fuzzers for a fixed number of inputs each. Tests that need a display start
+# their own Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install_packages.sh test
