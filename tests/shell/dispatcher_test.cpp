@@ -62,22 +62,27 @@ TEST_F(DispatcherTest, EachCodeRunsItsScreenOnce) {
       {-11, kMenuCaption},
       {-128, kMenuCaption},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "code " << c.code);
-    NextScreen = static_cast<std::int8_t>(c.code);
-    std::string caption;
-    int waits = 0;
-    Run(RunScreen, {[&] {
-          caption = Caption();
-          ++waits;
-          RequestWindowClose(ScreenWindow);
-        }});
-    EXPECT_EQ(caption, c.caption);
-    EXPECT_EQ(waits, 1);
-    // The menu ends the program on its close box; every other screen leads
-    // back to the menu.
-    EXPECT_EQ(NextScreen, caption == kMenuCaption ? kEndProgram : kMainMenu);
-    EXPECT_EQ(FindWindowWidget(ScreenWindow), nullptr);
+  // A close request on the backdrop (window 0) counts as one on the screen
+  // window: the screen ends, and the backdrop stays.
+  for (const int closed : {ScreenWindow, BackdropWindow}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "code " << c.code << ", close request on window " << closed);
+      NextScreen = static_cast<std::int8_t>(c.code);
+      std::string caption;
+      int waits = 0;
+      Run(RunScreen, {[&] {
+            caption = Caption();
+            ++waits;
+            RequestWindowClose(closed);
+          }});
+      EXPECT_EQ(caption, c.caption);
+      EXPECT_EQ(waits, 1);
+      // The menu ends the program on a close request; every other screen
+      // leads back to the menu.
+      EXPECT_EQ(NextScreen, caption == kMenuCaption ? kEndProgram : kMainMenu);
+      EXPECT_EQ(FindWindowWidget(ScreenWindow), nullptr);
+      EXPECT_NE(FindWindowWidget(BackdropWindow), nullptr);
+    }
   }
 }
 
