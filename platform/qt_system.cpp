@@ -252,10 +252,6 @@ int ShowMessageBox(const std::string& title, const std::string& text, unsigned f
 }
 
 void PauseMilliseconds(int milliseconds) {
-  if (gPauseHandler) {
-    gPauseHandler(milliseconds);
-    return;
-  }
   // What the program showed just before must be on the screen while it
   // sleeps: wait until each window is mapped, then paint it now.
   for (QWidget* window : OpenWindowWidgets()) {
@@ -266,7 +262,11 @@ void PauseMilliseconds(int milliseconds) {
     window->repaint();
   }
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  if (gPauseHandler) {
+    gPauseHandler(milliseconds);
+  } else if (milliseconds > 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  }
 }
 
 void OpenWithShell(const std::string& address) {
