@@ -3,9 +3,10 @@
 //
 // Numbered-object model. Every window, gadget, font, image and sound is known
 // by a small number that the program chooses. Creating an object under a
-// number that is in use destroys the old object first and puts the new one in
-// its place; nothing of the old one carries over (a font applied to an old
-// gadget does not pass to its successor). A handle or result of 0 means
+// number that is in use replaces the old object; nothing of the old one
+// carries over (a font applied to an old gadget does not pass to its
+// successor). A gadget of the same kind is set up anew in place rather than
+// destroyed, which the candidate cannot tell apart. A handle or result of 0 means
 // failure. Gadget ids are per window; the window that receives new gadgets is
 // chosen with SelectGadgetParent.
 //

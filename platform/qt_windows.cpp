@@ -36,6 +36,7 @@
 #include <map>
 #include <memory>
 #include <thread>
+#include <typeinfo>
 #include <utility>
 
 #include "platform/internal.h"
@@ -210,8 +211,10 @@ class DropDownList : public QComboBox {
   }
   // The height of the line and the open list together.
   void SetOpenHeight(int height) { openHeight_ = height; }
+  bool PopupOpen() const { return popupOpen_; }
   void showPopup() override {
     Queue(GadgetEvent, window_, id_);
+    popupOpen_ = true;
     const int row = count() > 0 ? std::max(1, view()->sizeHintForRow(0)) : 1;
     setMaxVisibleItems(std::max(1, (openHeight_ - height()) / row));
     // An entry longer than the line is shown whole in the open list.
@@ -223,6 +226,7 @@ class DropDownList : public QComboBox {
   }
   void hidePopup() override {
     QComboBox::hidePopup();
+    popupOpen_ = false;
     Queue(GadgetEvent, window_, id_);
   }
 
@@ -239,6 +243,14 @@ class DropDownList : public QComboBox {
  private:
   int window_, id_;
   int openHeight_ = 0;
+  bool popupOpen_ = false;
+};
+
+// A push button whose face shows a picture; a class of its own, so that a
+// plain button under the same id is another kind of gadget.
+class PictureButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
 };
 
 NumberedWindow* CurrentParent() {
@@ -308,6 +320,108 @@ Handle Register(int id, QWidget* widget, int x, int y, int w, int h, bool hasTex
 }
 
 QWidget* GadgetInParent(int id) { return GadgetInWindow(gParentWindow, id); }
+
+// Creating a gadget under an id in use replaces the old gadget. Where the old
+// one is of the same kind, its widget is kept and set up as a new one would
+// be: destroying a widget and showing a new one under the pointer costs a
+// question to the X server each, and a trainer screen makes all its gadgets
+// again after every click. Only a gadget that is busy with the candidate (a
+// list that is open, a track bar being dragged, a widget holding the mouse or
+// the keys) is destroyed and made anew. A button held down stays down, so
+// that a click begun on it completes.
+
+// The old gadget under `id` when it is exactly of kind T and can be kept.
+template <class T>
+T* Keepable(int id) {
+  QWidget* old = GadgetInParent(id);
+  if (old == nullptr || typeid(*old) != typeid(T)) return nullptr;
+  if (QWidget::keyboardGrabber() == old) return nullptr;
+  if (auto* list = dynamic_cast<DropDownList*>(old); list && list->PopupOpen()) return nullptr;
+  if (auto* slider = dynamic_cast<QSlider*>(old); slider && slider->isSliderDown()) return nullptr;
+  auto* button = dynamic_cast<QAbstractButton*>(old);
+  if (QWidget::mouseGrabber() == old && !(button && button->isDown())) return nullptr;
+  return static_cast<T*>(old);
+}
+
+// A new gadget never has the focus. Where the kept one has it, the focus goes
+// on to the next gadget that takes it by the tab key, as it does when a
+// focused widget is hidden; where there is none, nothing has the focus. A
+// window that is not active forgets the gadget as the one to focus again.
+void PassFocusOn(QWidget* gadget) {
+  QWidget* window = gadget->window();
+  QWidget* focus = window->focusWidget();
+  if (focus == nullptr || (focus != gadget && !gadget->isAncestorOf(focus))) return;
+  if (focus == QApplication::focusWidget()) {
+    for (QWidget* next = focus->nextInFocusChain(); next != focus; next = next->nextInFocusChain()) {
+      if (next->isEnabled() && (next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+          next->focusProxy() == nullptr && next->isVisibleTo(window) && !next->isWindow() &&
+          next != gadget && !gadget->isAncestorOf(next)) {
+        next->setFocus(Qt::TabFocusReason);
+        return;
+      }
+    }
+  }
+  focus->clearFocus();
+}
+
+// A new gadget comes last in the tab order, as it is made last. Gadgets that
+// take no focus have no say in it, so the kept one goes behind the last one
+// that does.
+void MoveToEndOfTabOrder(QWidget* gadget) {
+  if (gadget->focusPolicy() == Qt::NoFocus) return;
+  QWidget* window = gadget->window();
+  for (QWidget* last = window->previousInFocusChain(); last != window;
+       last = last->previousInFocusChain()) {
+    if (last == gadget) return;
+    if (last->focusPolicy() != Qt::NoFocus) {
+      QWidget::setTabOrder(last, gadget);
+      return;
+    }
+  }
+}
+
+// A new gadget stands over every gadget made before it. Stacking shows only
+// where gadgets overlap, so a kept one is raised only where a sibling over it
+// overlaps it; raising it everywhere would repaint every gadget at every
+// drawing.
+void RaiseOverEarlier(QWidget* gadget) {
+  const QObjectList& siblings = gadget->parentWidget()->children();
+  for (qsizetype i = siblings.indexOf(gadget) + 1; i < siblings.size(); ++i) {
+    if (!siblings[i]->isWidgetType()) continue;
+    auto* other = static_cast<QWidget*>(siblings[i]);
+    if (!other->isWindow() && other->isVisible() && other->geometry().intersects(gadget->geometry())) {
+      gadget->raise();
+      return;
+    }
+  }
+}
+
+// Sets up a kept gadget as a new one of its kind starts: no focus, enabled,
+// the default font where it shows text and none of its own elsewhere, at
+// the place given, last in the tab order, over the gadgets made before it.
+Handle Keep(QWidget* gadget, int x, int y, int w, int h, bool hasText) {
+  // Losing the focus lets a button up; one held down stays down, and the
+  // release completes the click.
+  auto* button = dynamic_cast<QAbstractButton*>(gadget);
+  const bool held = button != nullptr && button->isDown();
+  PassFocusOn(gadget);
+  if (held) button->setDown(true);
+  gadget->setEnabled(true);
+  if (hasText && gHasDefaultFont) {
+    gadget->setFont(gDefaultFont);
+  } else if (gadget->testAttribute(Qt::WA_SetFont)) {
+    gadget->setFont(QFont());
+  }
+  gadget->setGeometry(x, y, w, h);
+  MoveToEndOfTabOrder(gadget);
+  RaiseOverEarlier(gadget);
+  return reinterpret_cast<Handle>(gadget);
+}
+
+// A kept gadget, or a new one put under the id in place of the old.
+Handle Place(int id, QWidget* gadget, bool kept, int x, int y, int w, int h, bool hasText) {
+  return kept ? Keep(gadget, x, y, w, h, hasText) : Register(id, gadget, x, y, w, h, hasText);
+}
 
 
 void ConnectClick(QAbstractButton* button, int window, int id) {
@@ -522,11 +636,19 @@ Handle CreateStyledButton(int id, int x, int y, int w, int h, const std::string&
                           unsigned buttonStyle) {
   NumberedWindow* parent = CurrentParent();
   if (!parent) return 0;
-  QPushButton* button = (buttonStyle & kMultiLine) ? new WrapButton(ButtonText(text), parent)
-                                                   : new QPushButton(ButtonText(text), parent);
-  button->setAutoDefault(false);
-  ConnectClick(button, parent->number(), id);
-  return Register(id, button, x, y, w, h, true);
+  const bool wraps = buttonStyle & kMultiLine;
+  QPushButton* button = wraps ? static_cast<QPushButton*>(Keepable<WrapButton>(id))
+                              : Keepable<QPushButton>(id);
+  const bool kept = button != nullptr;
+  if (kept) {
+    button->setText(ButtonText(text));
+  } else {
+    button = wraps ? new WrapButton(ButtonText(text), parent)
+                   : new QPushButton(ButtonText(text), parent);
+    button->setAutoDefault(false);
+    ConnectClick(button, parent->number(), id);
+  }
+  return Place(id, button, kept, x, y, w, h, true);
 }
 
 Handle CreateLabel(int id, int x, int y, int w, int h, const std::string& text) {
@@ -537,39 +659,59 @@ Handle CreateStyledLabel(int id, int x, int y, int w, int h, const std::string& 
                          unsigned labelStyle) {
   NumberedWindow* parent = CurrentParent();
   if (!parent) return 0;
+  if (TextGadget* label = Keepable<TextGadget>(id)) {
+    label->Reset(FromUtf8(text), labelStyle);
+    return Keep(label, x, y, w, h, true);
+  }
   return Register(id, new TextGadget(FromUtf8(text), labelStyle, parent), x, y, w, h, true);
 }
 
 Handle CreatePictureView(int id, int x, int y, int w, int h, Handle picture) {
   NumberedWindow* parent = CurrentParent();
   if (!parent) return 0;
-  auto* view = new PictureView(parent->number(), id, parent);
-  if (const QImage* image = ImageFromHandle(picture)) {
-    view->SetPicture(*image);
+  PictureView* view = Keepable<PictureView>(id);
+  const bool kept = view != nullptr;
+  if (!kept) view = new PictureView(parent->number(), id, parent);
+  const QImage* image = ImageFromHandle(picture);
+  view->SetPicture(image ? *image : QImage());
+  if (image) {
     w = image->width();
     h = image->height();
   }
-  return Register(id, view, x, y, w, h, false);
+  return Place(id, view, kept, x, y, w, h, false);
 }
 
 Handle CreatePictureButton(int id, int x, int y, int w, int h, Handle picture) {
   NumberedWindow* parent = CurrentParent();
   if (!parent) return 0;
-  auto* button = new QPushButton(parent);
-  button->setAutoDefault(false);
+  PictureButton* button = Keepable<PictureButton>(id);
+  const bool kept = button != nullptr;
+  if (!kept) {
+    button = new PictureButton(parent);
+    button->setAutoDefault(false);
+    ConnectClick(button, parent->number(), id);
+  }
   if (const QImage* image = ImageFromHandle(picture)) {
     button->setIcon(QIcon(QPixmap::fromImage(*image)));
     button->setIconSize(image->size());
+  } else if (kept) {
+    button->setIcon(QIcon());
+    button->setIconSize(QSize());
   }
-  ConnectClick(button, parent->number(), id);
-  return Register(id, button, x, y, w, h, false);
+  return Place(id, button, kept, x, y, w, h, false);
 }
 
 Handle CreateDropDownList(int id, int x, int y, int w, int h) {
   NumberedWindow* parent = CurrentParent();
   if (!parent) return 0;
-  auto* list = new DropDownList(parent->number(), id, parent);
-  const Handle handle = Register(id, list, x, y, w, h, true);
+  DropDownList* list = Keepable<DropDownList>(id);
+  const bool kept = list != nullptr;
+  if (kept) {
+    list->clear();
+  } else {
+    list = new DropDownList(parent->number(), id, parent);
+  }
+  const Handle handle = Place(id, list, kept, x, y, w, h, true);
   // h is the height with the list open; the closed list is one line high.
   list->SetOpenHeight(h);
   list->setGeometry(x, y, w, list->sizeHint().height());
@@ -587,24 +729,34 @@ void InsertGadgetItem(int id, int position, const std::string& text) {
 Handle CreateSlider(int id, int x, int y, int w, int h, int minimum, int maximum) {
   NumberedWindow* parent = CurrentParent();
   if (!parent) return 0;
-  auto* slider = new QSlider(Qt::Horizontal, parent);
+  QSlider* slider = Keepable<QSlider>(id);
+  const bool kept = slider != nullptr;
+  if (!kept) {
+    slider = new QSlider(Qt::Horizontal, parent);
+    const int window = parent->number();
+    QObject::connect(slider, &QSlider::actionTriggered, slider,
+                     [window, id](int) { Queue(GadgetEvent, window, id); });
+    QObject::connect(slider, &QSlider::sliderReleased, slider,
+                     [window, id] { Queue(GadgetEvent, window, id); });
+  }
   slider->setRange(minimum, maximum);
   slider->setValue(0);
   slider->setPageStep(std::max(1, (maximum - minimum) / 5));
-  const int window = parent->number();
-  QObject::connect(slider, &QSlider::actionTriggered, slider,
-                   [window, id](int) { Queue(GadgetEvent, window, id); });
-  QObject::connect(slider, &QSlider::sliderReleased, slider,
-                   [window, id] { Queue(GadgetEvent, window, id); });
-  return Register(id, slider, x, y, w, h, false);
+  return Place(id, slider, kept, x, y, w, h, false);
 }
 
 Handle CreateGroupBox(int id, int x, int y, int w, int h, const std::string& text) {
   NumberedWindow* parent = CurrentParent();
   if (!parent) return 0;
-  auto* box = new GroupBox(FromUtf8(text), parent);
-  box->setAttribute(Qt::WA_TransparentForMouseEvents);
-  const Handle handle = Register(id, box, x, y, w, h, true);
+  GroupBox* box = Keepable<GroupBox>(id);
+  const bool kept = box != nullptr;
+  if (kept) {
+    box->setTitle(FromUtf8(text));
+  } else {
+    box = new GroupBox(FromUtf8(text), parent);
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  const Handle handle = Place(id, box, kept, x, y, w, h, true);
   box->lower();
   return handle;
 }
@@ -612,13 +764,18 @@ Handle CreateGroupBox(int id, int x, int y, int w, int h, const std::string& tex
 Handle CreateStyledFrame(int id, int x, int y, int w, int h, unsigned labelStyle) {
   NumberedWindow* parent = CurrentParent();
   if (!parent) return 0;
-  auto* frame = new QFrame(parent);
-  frame->setFrameStyle(QFrame::Panel | ((labelStyle & kSunken) ? QFrame::Sunken : QFrame::Plain));
-  frame->setLineWidth(2);
-  frame->setAutoFillBackground(false);
-  frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-  frame->setAttribute(Qt::WA_NoSystemBackground);
-  return Register(id, frame, x, y, w, h, false);
+  QFrame* frame = Keepable<QFrame>(id);
+  const bool kept = frame != nullptr;
+  if (!kept) {
+    frame = new QFrame(parent);
+    frame->setLineWidth(2);
+    frame->setAutoFillBackground(false);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame->setAttribute(Qt::WA_NoSystemBackground);
+  }
+  const int style = QFrame::Panel | ((labelStyle & kSunken) ? QFrame::Sunken : QFrame::Plain);
+  if (frame->frameStyle() != style) frame->setFrameStyle(style);
+  return Place(id, frame, kept, x, y, w, h, false);
 }
 
 void FreeGadget(int id) {

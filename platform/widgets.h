@@ -38,6 +38,18 @@ class TextGadget : public QFrame {
     setAttribute(Qt::WA_TransparentForMouseEvents);
   }
   const QString& text() const { return text_; }
+  // Shows another text in another style, as a text made with them would.
+  void Reset(const QString& text, unsigned style) {
+    if (text == text_ && style == style_) return;
+    if ((style ^ style_) & kSunken) {
+      setFrameStyle((style & kSunken) ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+      setLineWidth((style & kSunken) ? 2 : 1);
+    }
+    text_ = text;
+    style_ = style;
+    layout_.reset();
+    update();
+  }
 
   bool Fits() const {
     const QTextLayout& layout = Layout();
@@ -105,13 +117,15 @@ class TextGadget : public QFrame {
 
 // An unscaled picture; clicks with either button and double clicks report.
 // The picture is painted as it is held, without a copy into a pixmap: the
-// species gallery makes a new view at every page.
+// species gallery shows a new picture at every page.
 class PictureView : public QWidget {
  public:
   PictureView(int window, int id, QWidget* parent)
       : QWidget(parent), window_(window), id_(id) {}
   void SetPicture(const QImage& picture) {
+    if (picture.cacheKey() == picture_.cacheKey()) return;
     picture_ = picture;
+    update();
     // A picture covers the whole view: nothing beneath it needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent, !picture_.isNull() && !picture_.hasAlphaChannel());
   }

@@ -159,17 +159,16 @@ inline int SelectedEntry(int id) {
   return list ? list->currentIndex() : -2;
 }
 
-// Tags the current drawing (through its leave button, which every screen
-// has); DrawnAnew tells whether the screen has made its gadgets again since.
+// Marks the current drawing where the candidate would see it: the leave
+// button, which every screen has, shows its text in a font no screen uses.
+// DrawnAnew tells whether the screen has made its gadgets again since: a
+// gadget made again has the default font.
 inline void TagDrawing() {
   if (QWidget* gadget = FindGadget(ScreenWindow, LeaveButton)) {
-    gadget->setProperty("earlierDrawing", true);
+    gadget->setFont(QFont("Liberation Serif", 20));
   }
 }
-inline bool DrawnAnew() {
-  QWidget* gadget = FindGadget(ScreenWindow, LeaveButton);
-  return gadget != nullptr && !gadget->property("earlierDrawing").toBool();
-}
+inline bool DrawnAnew() { return FontOf(LeaveButton) == kDefaultFontSeen; }
 
 // ---- The fixture ----------------------------------------------------------
 

@@ -15,8 +15,10 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <typeinfo>
 #include <vector>
 
+#include "content/embedded.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
 
@@ -197,6 +199,148 @@ TEST_F(GadgetsTest, CreatingUnderAnIdInUseReplacesTheGadgetAndDropsItsFont) {
 
   FreeGadget(11);
   EXPECT_EQ(FindGadget(1, 11), nullptr);
+}
+
+// Creating a gadget again under its id, with other properties, shows the
+// candidate exactly what a gadget made fresh with those properties shows,
+// and reports the same events: nothing of the old one carries over, neither
+// a font applied to it, nor its entries and selection, position, frame,
+// picture, or the focus.
+TEST_F(GadgetsTest, AGadgetMadeAgainIsLikeAFreshOneWhateverTheOldOneWas) {
+  const Handle bold = CreateNumberedFont(13, "arial", 12, kBoldWeight);
+  CreateNumberedFont(8, "arial", 8, kNormalWeight);
+  ApplyGadgetFont(-1, GetFontHandle(8));
+  const auto picture = [](int number, const char* name) {
+    const EmbeddedFile file = FindEmbeddedFile(name);
+    DecodeImageFromMemory(number, file.data, file.size);
+    return GetImageHandle(number);
+  };
+  const Handle narrow = picture(30, "fisch01.jpg");  // 500 x 140
+  const Handle wide = picture(31, "fisch02.jpg");    // 500 x 200
+  const auto list = [](int id, std::vector<const char*> entries, int selected) {
+    CreateDropDownList(id, 30, 60, 200, 200);
+    for (const char* entry : entries) InsertGadgetItem(id, -1, entry);
+    if (selected >= 0) SetGadgetValue(id, selected);
+  };
+  const auto click = [](QWidget* gadget) { QTest::mouseClick(gadget, Qt::LeftButton); };
+  const auto keyDown = [](QWidget* gadget) { QTest::keyClick(gadget, Qt::Key_Down); };
+  const auto keyRight = [](QWidget* gadget) { QTest::keyClick(gadget, Qt::Key_Right); };
+
+  struct Case {
+    const char* name;
+    std::function<void(int)> makeOld, makeNew;
+    std::function<void(QWidget*)> act;  // what the candidate then does
+  };
+  const Case cases[] = {
+      {"button", [](int id) { CreateButton(id, 10, 10, 100, 30, "Erster"); },
+       [](int id) { CreateButton(id, 40, 50, 160, 40, "Hecht & Zander"); }, click},
+      {"wrapping button",
+       [](int id) { CreateStyledButton(id, 10, 10, 300, 80, "kurz", kMultiLine); },
+       [](int id) {
+         CreateStyledButton(id, 30, 30, 200, 80, "ein langer Text auf mehreren Zeilen", kMultiLine);
+       },
+       click},
+      {"sunken centred text to plain text",
+       [](int id) { CreateStyledLabel(id, 10, 10, 300, 80, "Frage", kCentred | kSunken); },
+       [](int id) { CreateLabel(id, 40, 30, 200, 60, "Womit nimmt der Fisch Sauerstoff auf?"); },
+       click},
+      {"plain text to sunken edit-field text",
+       [](int id) { CreateLabel(id, 40, 30, 200, 60, "eine Zeile"); },
+       [](int id) {
+         CreateStyledLabel(id, 40, 40, 300, 30, "erste Zeile zweite Zeile dritte Zeile vierte",
+                           kCentred | kSunken | kEditLayout);
+       },
+       click},
+      {"picture view to another picture",
+       [narrow](int id) { CreatePictureView(id, 10, 10, 600, 300, narrow); },
+       [wide](int id) { CreatePictureView(id, 30, 30, 600, 300, wide); }, click},
+      {"picture view to an empty one",
+       [wide](int id) { CreatePictureView(id, 10, 10, 600, 300, wide); },
+       [](int id) { CreatePictureView(id, 30, 30, 80, 80, 0); }, click},
+      {"picture button to an empty one",
+       [narrow](int id) { CreatePictureButton(id, 10, 10, 520, 160, narrow); },
+       [](int id) { CreatePictureButton(id, 10, 10, 300, 100, 0); }, click},
+      {"drop-down list with a pick to another list",
+       [list](int id) { list(id, {"", "Hecht", "Zander", "Barsch"}, 2); },
+       [list](int id) { list(id, {"Ihre Auswahl bitte !", "Aal"}, -1); }, keyDown},
+      {"track bar moved to another range",
+       [](int id) {
+         CreateSlider(id, 40, 60, 250, 20, 0, 100);
+         SetGadgetValue(id, 40);
+       },
+       [](int id) { CreateSlider(id, 40, 90, 300, 20, 0, 10); }, keyRight},
+      {"group box", [](int id) { CreateGroupBox(id, 10, 10, 230, 450, "Fragen"); },
+       [](int id) { CreateGroupBox(id, 20, 20, 200, 300, "Fischerprüfung simulieren"); }, click},
+      {"sunken box to a plain one", [](int id) { CreateStyledFrame(id, 10, 10, 260, 300, kSunken); },
+       [](int id) { CreateStyledFrame(id, 20, 20, 200, 200, 0); }, click},
+      {"button to text", [](int id) { CreateButton(id, 10, 10, 100, 30, "Knopf"); },
+       [](int id) { CreateLabel(id, 10, 10, 100, 30, "Text"); }, click},
+      {"text to button", [](int id) { CreateLabel(id, 10, 10, 100, 30, "Text"); },
+       [](int id) { CreateButton(id, 10, 10, 100, 30, "Knopf"); }, click},
+  };
+  constexpr int kId = 11;
+  ASSERT_NE(OpenNumberedWindow(2, 0, 0, 800, 600, kTitleBar, "frisch"), 0u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The old gadget, with a font, the focus and a value of its own.
+    SelectGadgetParent(GetWindowHandle(1));
+    c.makeOld(kId);
+    ApplyGadgetFont(kId, bold);
+    FindGadget(1, kId)->setFocus();
+    c.makeNew(kId);
+    // The same made fresh in a window of its own.
+    SelectGadgetParent(GetWindowHandle(2));
+    c.makeNew(kId);
+
+    QWidget* again = FindGadget(1, kId);
+    QWidget* fresh = FindGadget(2, kId);
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(typeid(*again), typeid(*fresh));
+    EXPECT_EQ(again->geometry(), fresh->geometry());
+    EXPECT_EQ(GadgetText(1, kId), GadgetText(2, kId));
+    EXPECT_EQ(QFontInfo(again->font()).pointSize(), QFontInfo(fresh->font()).pointSize());
+    EXPECT_EQ(again->font().bold(), fresh->font().bold());
+    EXPECT_EQ(GadgetPicture(1, kId).size(), GadgetPicture(2, kId).size());
+    SelectGadgetParent(GetWindowHandle(1));
+    const int valueAgain = GetGadgetValue(kId);
+    SelectGadgetParent(GetWindowHandle(2));
+    EXPECT_EQ(valueAgain, GetGadgetValue(kId));
+    EXPECT_NE(FindWindowWidget(1)->focusWidget(), again) << "the focus stayed on the gadget";
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_EQ(again->grab().toImage(), fresh->grab().toImage()) << "it looks different";
+
+    const auto eventsAgain = EventsOf([&] { c.act(again); });
+    const auto eventsFresh = EventsOf([&] { c.act(fresh); });
+    EXPECT_EQ(GadgetEvents(eventsAgain, kId), GadgetEvents(eventsFresh, kId));
+    SelectGadgetParent(GetWindowHandle(1));
+    EXPECT_EQ(GetGadgetValue(kId), (SelectGadgetParent(GetWindowHandle(2)), GetGadgetValue(kId)));
+
+    for (int window : {1, 2}) {
+      SelectGadgetParent(GetWindowHandle(window));
+      FreeGadget(kId);
+    }
+    // A focused list reports losing the focus as it goes.
+    DiscardPendingEvents();
+  }
+  SelectGadgetParent(GetWindowHandle(1));
+  CloseNumberedWindow(2);
+}
+
+// Where gadgets overlap, the one made last stands in front, also when the
+// other one was made earlier under its id.
+TEST_F(GadgetsTest, TheGadgetMadeLastStandsInFrontWhereGadgetsOverlap) {
+  const auto drawing = [](std::initializer_list<int> order) {
+    for (int id : order) CreateButton(id, 10 + 40 * (id - 11), 10, 100, 30, std::to_string(id));
+  };
+  drawing({11, 12});
+  drawing({12, 11});
+  ASSERT_NE(OpenNumberedWindow(2, 0, 0, 800, 600, kTitleBar, "frisch"), 0u);
+  SelectGadgetParent(GetWindowHandle(2));
+  drawing({12, 11});
+  const QRect both(0, 0, 160, 50);
+  EXPECT_EQ(FindWindowWidget(1)->grab(both).toImage(), FindWindowWidget(2)->grab(both).toImage());
+  CloseNumberedWindow(2);
 }
 
 TEST_F(GadgetsTest, ArialResolvesToLiberationSansAndBecomesTheDefault) {

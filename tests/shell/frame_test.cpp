@@ -184,20 +184,18 @@ void FocusTheList() {
 }
 
 TEST_F(FrameTest, AClickCompletesWhenTheScreenIsDrawnAnewDuringThePress) {
-  QWidget* pressed = nullptr;
   Run(ToyScreen, {
                      FocusTheList,
                      [&] {
                        ASSERT_TRUE(FindGadget(ScreenWindow, kToyList)->hasFocus());
                        gLog.gadgetEvents.clear();
-                       pressed = FindGadget(ScreenWindow, 31);
+                       gLog.drawn = 0;
                        PressAt(31);
                      },
                      [&] {
                        // The focus-out of the list ended the wait.
                        EXPECT_EQ(gLog.gadgetEvents, std::vector<int>{kToyList});
-                       ASSERT_NE(FindGadget(ScreenWindow, 31), pressed)
-                           << "the screen was not drawn anew";
+                       ASSERT_EQ(gLog.drawn, 1) << "the screen was not drawn anew";
                        ReleaseAt(Geometry(31).center());
                      },
                      [] {
