@@ -16,8 +16,10 @@
 //              its first
 //
 // tools/benchmark.sh runs it offscreen and on an X display of its own; see
-// the README. Arguments: [repetitions] (default 200 drawings and 20 starts
-// per case). --start-up-child is how it runs itself as the measured program.
+// the README. Arguments: [repetitions [drawing case]]: starts per case
+// (default 20; ten times as many drawings), and the name of one drawing case
+// to measure alone. --start-up-child is how it runs itself as the measured
+// program.
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -226,11 +228,12 @@ std::vector<DrawingCase> DrawingCases() {
   };
 }
 
-void ReportDrawings(int count, bool onX) {
+void ReportDrawings(int count, bool onX, const std::string& only) {
   std::printf("\n== drawings: %d actions per case, each after one yardstick decode ==\n", count);
   std::printf("%-24s %9s %9s %9s %9s %8s %8s  %s\n", "case", "min ms", "median", "yard min",
               "median", "x min", "x median", "goal");
   for (const DrawingCase& c : DrawingCases()) {
+    if (!only.empty() && only != c.name) continue;
     Samples drawings, yardsticks;
     Measure(c, count, drawings, yardsticks);
     const double ratioMin = drawings.Min() / yardsticks.Min();
@@ -437,13 +440,15 @@ int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")) qInstallMessageHandler(QuietMessages);
   if (argc > 1 && std::strcmp(argv[1], "--start-up-child") == 0) StartUpChild();
   const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 0;
+  // One drawing case by its name, alone, for a closer look.
+  const std::string only = argc > 2 ? argv[2] : "";
   const bool onX = qgetenv("QT_QPA_PLATFORM") == "xcb";
 
   char self[4096];
   const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
   self[length > 0 ? length : 0] = '\0';
   std::printf("display: %s\n", qgetenv("QT_QPA_PLATFORM").constData());
-  ReportStartUp(self, BesideMe(self, "bare_window"), repetitions ? repetitions : 20);
+  if (only.empty()) ReportStartUp(self, BesideMe(self, "bare_window"), repetitions ? repetitions : 20);
 
   // As the start-up leaves things before the first screen.
   InitPlatform();
@@ -473,8 +478,8 @@ int main(int argc, char** argv) {
   SetMessageBoxAnswerer(
       [](const std::string&, const std::string&, unsigned) { return static_cast<int>(kAnswerOk); });
 
-  ReportDrawings(repetitions ? repetitions * 10 : 200, onX);
-  ReportVisits();
+  ReportDrawings(repetitions ? repetitions * 10 : 200, onX, only);
+  if (only.empty()) ReportVisits();
 
   SetMessageBoxAnswerer(nullptr);
   CloseNumberedWindow(BackdropWindow);
