@@ -52,7 +52,6 @@
 #include "shell/catalogue.h"
 #include "shell/interface_media.h"
 #include "shell/screens.h"
-#include "shell/shop.h"
 #include "shell/startup.h"
 #include "shell/state.h"
 
@@ -450,29 +449,19 @@ int main(int argc, char** argv) {
   std::printf("display: %s\n", qgetenv("QT_QPA_PLATFORM").constData());
   if (only.empty()) ReportStartUp(self, BesideMe(self, "bare_window"), repetitions ? repetitions : 20);
 
-  // As the start-up leaves things before the first screen.
+  // As the start-up leaves things before the first screen, by its own steps.
   InitPlatform();
   AllocateTables();
   LoadCatalogues();
-  SurveyDisplays();
-  DisplayWidth = GetDisplayWidth(0);
-  DisplayHeight = GetDisplayHeight(0);
+  SurveyPrimaryDisplay();
   std::printf("display size: %d x %d\n", DisplayWidth, DisplayHeight);
   LoadInterfacePictures();
-  if (OpenNumberedWindow(BackdropWindow, 0, 0, DisplayWidth, DisplayHeight, kBorderless,
-                         kShopHost) == 0) {
+  OpenBackdrop();
+  if (FindWindowWidget(BackdropWindow) == nullptr) {
     std::fprintf(stderr, "the backdrop window did not open\n");
     return 1;
   }
-  SelectGadgetParent(GetWindowHandle(BackdropWindow));
-  RescaleImage(BackdropPicture, DisplayWidth, DisplayHeight);
-  CreatePictureView(0, 0, 0, GetInnerWidth(), GetInnerHeight(), GetImageHandle(BackdropPicture));
-  FontFace = "arial";
-  if (CreateNumberedFont(DefaultFont, FontFace, 8, kNormalWeight) != 0) {
-    ApplyGadgetFont(-1, GetFontHandle(DefaultFont));
-  }
-  CreateNumberedFont(LargeFont, FontFace, 12, kNormalWeight);
-  CreateNumberedFont(EmphasisFont, FontFace, 12, kBoldWeight);
+  MakeFonts();
   // The self-test shows the order of the accessories on entry; it is
   // confirmed at once.
   SetMessageBoxAnswerer(
