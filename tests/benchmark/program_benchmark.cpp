@@ -17,8 +17,8 @@
 //
 // tools/benchmark.sh runs it offscreen and on an X display of its own; see
 // the README. Arguments: [repetitions [drawing case]]: starts per case
-// (default 20; ten times as many drawings), and the name of one drawing case
-// to measure alone. --start-up-child is how it runs itself as the measured
+// (default 20; ten times as many drawings), and the name of one drawing case,
+// or start-up, to measure alone. --start-up-child is how it runs itself as the measured
 // program.
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -439,7 +439,7 @@ int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")) qInstallMessageHandler(QuietMessages);
   if (argc > 1 && std::strcmp(argv[1], "--start-up-child") == 0) StartUpChild();
   const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 0;
-  // One drawing case by its name, alone, for a closer look.
+  // One drawing case by its name, or the start-up, alone, for a closer look.
   const std::string only = argc > 2 ? argv[2] : "";
   const bool onX = qgetenv("QT_QPA_PLATFORM") == "xcb";
 
@@ -447,7 +447,10 @@ int main(int argc, char** argv) {
   const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
   self[length > 0 ? length : 0] = '\0';
   std::printf("display: %s\n", qgetenv("QT_QPA_PLATFORM").constData());
-  if (only.empty()) ReportStartUp(self, BesideMe(self, "bare_window"), repetitions ? repetitions : 20);
+  if (only.empty() || only == "start-up") {
+    ReportStartUp(self, BesideMe(self, "bare_window"), repetitions ? repetitions : 20);
+    if (!only.empty()) return 0;
+  }
 
   // As the start-up leaves things before the first screen, by its own steps.
   InitPlatform();
