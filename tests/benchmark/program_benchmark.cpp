@@ -35,11 +35,11 @@
 #include <string>
 #include <vector>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
-#include <QMessageBox>
+#include <QDialog>
+#include <QPushButton>
 #include <QTimer>
 #include <QtGlobal>
 
@@ -386,14 +386,15 @@ long long gNoticeShown = 0;
 class NoticeAnswerer : public QObject {
  protected:
   bool eventFilter(QObject* receiver, QEvent* event) override {
-    auto* box = qobject_cast<QMessageBox*>(receiver);
+    auto* box = qobject_cast<QDialog*>(receiver);
     if (box && event->type() == QEvent::Show) {
       gNoticeShown = SteadyNanoseconds();
       QTimer::singleShot(0, box, [box] {
-        QAbstractButton* answer = nullptr;
-        for (QAbstractButton* button : box->buttons()) {
-          const QMessageBox::ButtonRole role = box->buttonRole(button);
-          if (role == QMessageBox::YesRole || role == QMessageBox::AcceptRole) answer = button;
+        QPushButton* answer = nullptr;
+        for (QPushButton* button : box->findChildren<QPushButton*>()) {
+          if (button->text() == "&Ja" || (answer == nullptr && button->text() == "OK")) {
+            answer = button;
+          }
         }
         gNoticesWaited += SteadyNanoseconds() - gNoticeShown;
         if (answer) answer->click();
@@ -404,6 +405,8 @@ class NoticeAnswerer : public QObject {
 };
 
 [[noreturn]] void StartUpChild() {
+  // A start that never reaches its menu ends here, and the benchmark says so.
+  alarm(120);
   SetPauseHandler([](int) {
     static NoticeAnswerer* answerer = nullptr;
     if (answerer == nullptr && qApp != nullptr) {
