@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <vector>
 
 #include "platform/platform.h"
@@ -27,6 +28,9 @@ QWidget* WindowWidget(int number);
 std::vector<QWidget*> OpenWindowWidgets();
 // Closes every window with its gadgets and releases every font.
 void ReleaseWindowsAndFonts();
+// Handles the window system's events, except the candidate's input, until
+// `done` holds or `limitMs` have passed; sleeps while none come.
+void HandleWindowEventsUntil(const std::function<bool()>& done, int limitMs);
 
 class QPoint;
 class QRect;

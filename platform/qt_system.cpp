@@ -255,10 +255,8 @@ void PauseMilliseconds(int milliseconds) {
   // What the program showed just before must be on the screen while it
   // sleeps: wait until each window is mapped, then paint it now.
   for (QWidget* window : OpenWindowWidgets()) {
-    for (int i = 0; i < 100 && window->windowHandle() && !window->windowHandle()->isExposed(); ++i) {
-      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    QWindow* handle = window->windowHandle();
+    HandleWindowEventsUntil([handle] { return handle == nullptr || handle->isExposed(); }, 1500);
     window->repaint();
   }
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -29,13 +29,12 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextLayout>
+#include <QTimer>
 #include <QWindow>
 
-#include <chrono>
 #include <deque>
 #include <map>
 #include <memory>
-#include <thread>
 #include <typeinfo>
 #include <utility>
 
@@ -498,13 +497,12 @@ Handle OpenNumberedWindow(int number, int x, int y, int width, int height,
     // manager no frame ever comes.
     QWindow* handle = window->windowHandle();
     const bool framed = !(style & kBorderless) && QGuiApplication::platformName() == "xcb";
-    QElapsedTimer waited;
-    waited.start();
-    while (handle && waited.elapsed() < 500 &&
-           (!handle->isExposed() || (framed && handle->frameMargins().isNull()))) {
-      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    HandleWindowEventsUntil(
+        [handle, framed] {
+          return handle == nullptr ||
+                 (handle->isExposed() && !(framed && handle->frameMargins().isNull()));
+        },
+        500);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const QMargins margins = handle ? handle->frameMargins() : QMargins();
     window->move(CentredOn(display, QSize(width + margins.left() + margins.right(),
@@ -574,6 +572,21 @@ void ActivateCurrentWindow() {
   if (window->isMinimized()) window->showNormal();
   window->raise();
   window->activateWindow();
+}
+
+void HandleWindowEventsUntil(const std::function<bool()>& done, int limitMs) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!done()) {
+    const qint64 left = limitMs - waited.elapsed();
+    if (left <= 0) return;
+    // Wakes the wait when the window system says nothing more.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(static_cast<int>(left));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                    QEventLoop::WaitForMoreEvents);
+  }
 }
 
 QWidget* WindowWidget(int number) {
