@@ -63,8 +63,28 @@ class TextGadget : public QFrame {
 
  protected:
   void paintEvent(QPaintEvent* event) override {
-    QFrame::paintEvent(event);
     QPainter painter(this);
+    const QRect edge = frameRect();
+    if ((style_ & kSunken) && edge.width() >= 4 && edge.height() >= 4) {
+      // The same pixels as the style's sunken panel, in eight fills rather
+      // than as lines: a screen shows up to sixteen such texts at a time,
+      // and drawn as lines their edges cost as much as their texts.
+      const QColor dark = palette().dark().color();
+      const QColor light = palette().light().color();
+      const int x = edge.x(), y = edge.y(), w = edge.width(), h = edge.height();
+      painter.fillRect(x, y, w - 1, 1, dark);
+      painter.fillRect(x, y + 1, w - 2, 1, dark);
+      painter.fillRect(x, y + 2, 1, h - 3, dark);
+      painter.fillRect(x + 1, y + 1, 1, h - 2, dark);
+      painter.fillRect(x, y + h - 1, w, 1, light);
+      painter.fillRect(x + 1, y + h - 2, w - 1, 1, light);
+      painter.fillRect(x + w - 1, y, 1, h - 2, light);
+      painter.fillRect(x + w - 2, y + 1, 1, h - 3, light);
+    } else if (style_ & kSunken) {
+      painter.end();
+      QFrame::paintEvent(event);
+      painter.begin(this);
+    }
     painter.setClipRect(contentsRect());
     painter.setPen(palette().color(QPalette::WindowText));
     const QRect area = contentsRect();

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QFrame>
 #include <QSlider>
 #include <QTest>
 #include <QWidget>
@@ -341,6 +342,20 @@ TEST_F(GadgetsTest, TheGadgetMadeLastStandsInFrontWhereGadgetsOverlap) {
   const QRect both(0, 0, 160, 50);
   EXPECT_EQ(FindWindowWidget(1)->grab(both).toImage(), FindWindowWidget(2)->grab(both).toImage());
   CloseNumberedWindow(2);
+}
+
+// A sunken text's edge is the style's sunken panel, two pixels wide, at
+// every size.
+TEST_F(GadgetsTest, ASunkenTextHasTheStylesSunkenEdge) {
+  for (const QSize size : {QSize(500, 80), QSize(720, 60), QSize(150, 22), QSize(4, 4), QSize(3, 3)}) {
+    SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+    CreateStyledLabel(11, 10, 10, size.width(), size.height(), "", kSunken);
+    QFrame panel(FindWindowWidget(1));
+    panel.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel.setLineWidth(2);
+    panel.setGeometry(QRect(QPoint(10, 300), size));
+    EXPECT_EQ(FindGadget(1, 11)->grab().toImage(), panel.grab().toImage());
+  }
 }
 
 TEST_F(GadgetsTest, ArialResolvesToLiberationSansAndBecomesTheDefault) {
