@@ -290,14 +290,18 @@ void ReportVisits() {
       {"gear self-test", kLearnGear, 10, kNext},
   };
   std::printf("\n== memory: resident kB after 20 visits of each screen against after the first ==\n");
-  std::printf("%-18s %10s %10s %10s  %s\n", "screen", "after 1", "after 20", "growth", "goal");
+  std::printf("(after 40: whether a growth goes on or stops)\n");
+  std::printf("%-18s %10s %10s %10s %10s  %s\n", "screen", "after 1", "after 20", "growth",
+              "after 40", "goal");
   for (const VisitCase& v : cases) {
     Visit(v);
     const long first = ResidentKilobytes();
     for (int i = 1; i < 20; ++i) Visit(v);
     const long twentieth = ResidentKilobytes();
-    std::printf("%-18s %10ld %10ld %10ld  no growth: %s\n", v.name, first, twentieth,
-                twentieth - first, Verdict(twentieth - first <= 0));
+    for (int i = 20; i < 40; ++i) Visit(v);
+    const long fortieth = ResidentKilobytes();
+    std::printf("%-18s %10ld %10ld %10ld %10ld  no growth: %s\n", v.name, first, twentieth,
+                twentieth - first, fortieth, Verdict(twentieth - first <= 0));
     std::fflush(stdout);
   }
 }
