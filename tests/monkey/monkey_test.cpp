@@ -208,7 +208,8 @@ class Walk {
   bool winding_ = false;
   int windingWaits_ = 0;
   std::string fault_;
-  bool held_ = false;  // the left button is down
+  bool backdropClicked_ = false;  // by the last input
+  bool held_ = false;             // the left button is down
   QPoint heldAt_;
   Qt::MouseButtons buttons_;
   int timestamp_ = 1000;
@@ -327,6 +328,7 @@ void Walk::OnWait() {
     itemsSeen_[screen_].insert(CurrentItem);
   }
   ++spent_;
+  backdropClicked_ = false;
   Act();
 }
 
@@ -362,6 +364,11 @@ std::string Walk::CheckWait() const {
     if (top->isVisible() && type != Qt::Popup && type != Qt::ToolTip) ++shown;
   }
   if (shown > 2) return std::to_string(shown) + " windows are shown";
+  // A click on the backdrop brings window 1 back in front before the next
+  // wait.
+  if (backdropClicked_ && QApplication::activeWindow() != window) {
+    return "window 1 is not in front after a click on the backdrop";
+  }
 
   // Every gadget once: the window holds exactly the gadgets known by id.
   const std::vector<int> ids = GadgetIds(ScreenWindow);
@@ -619,11 +626,19 @@ void Walk::Act() {
     const QPoint at = AnyPoint();
     Note("move (" + std::to_string(at.x()) + ',' + std::to_string(at.y()) + ')');
     Mouse(ScreenWindow, QEvent::MouseMove, Qt::NoButton, at);
-  } else if (roll < 975) {
-    // The backdrop shows around the screen window.
+  } else if (roll < 965) {
+    // The backdrop shows around the screen window; a click on it brings it
+    // to the front, as the window manager does.
     const QPoint at = RollPoint(20, 20);
     Note("backdrop (" + std::to_string(at.x()) + ',' + std::to_string(at.y()) + ')');
+    FindWindowWidget(BackdropWindow)->activateWindow();
     Click(BackdropWindow, at);
+    backdropClicked_ = true;
+  } else if (roll < 975) {
+    // The candidate drags the window by its title bar.
+    const QPoint to = RollPoint(40, 40);
+    Note("window to (" + std::to_string(to.x()) + ',' + std::to_string(to.y()) + ')');
+    window->move(to);
   } else if (KindOf(screen_) == Kind::kMenu && !Chance(100)) {
     // On the menu a close request ends the program: that stays rare.
     return Act();
