@@ -17,8 +17,8 @@
 // A failure names the seed and the events that led to it; the walk is fully
 // determined by its seed, so MONKEY_SEED=<seed> MONKEY_EVENTS=<count> walks it
 // again. MONKEY_SEED takes several seeds separated by blanks or commas;
-// MONKEY_WATCHDOG sets the seconds a wait may take (60). tools/monkey.sh runs
-// long walks.
+// MONKEY_WATCHDOG sets the seconds a wait may take (60); MONKEY_LOG=1 lists
+// every event of a walk that passed too. tools/monkey.sh runs long walks.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -170,6 +170,7 @@ class Walk {
   // events that led to it, or nothing.
   std::string Run();
   std::string Summary() const;
+  std::string Events(std::size_t most) const;
 
  private:
   // At each wait of a screen: the checks, then one input.
@@ -209,6 +210,8 @@ class Walk {
   int windingWaits_ = 0;
   std::string fault_;
   bool backdropClicked_ = false;  // by the last input
+  int backgroundStarts_ = 0;      // starts of the background sound, the walk's own included
+  int answerStarts_[2] = {0, 0};  // starts of the right and wrong sound up to the last input
   bool held_ = false;             // the left button is down
   QPoint heldAt_;
   Qt::MouseButtons buttons_;
@@ -228,17 +231,25 @@ void Walk::Note(std::string event) {
 }
 
 std::string Walk::Report(const std::string& fault) const {
-  std::lock_guard<std::mutex> lock(eventsMutex_);
   std::ostringstream out;
   out << "seed " << seed_ << ", after event " << spent_ << " on screen " << screen_ << ": " << fault
-      << "\nwalk it again with MONKEY_SEED=" << seed_ << " MONKEY_EVENTS=" << spent_ << "\nevents";
-  // A long walk lists its last events; the seed gives all of them again.
-  constexpr std::size_t kShown = 3000;
-  const std::size_t from = events_.size() > kShown ? events_.size() - kShown : 0;
-  if (from > 0) out << " (the last " << kShown << ")";
+      << "\nwalk it again with MONKEY_SEED=" << seed_ << " MONKEY_EVENTS=" << spent_ << "\n"
+      << Events(3000);
+  return out.str();
+}
+
+// The events of the walk, the last `most` of them; the seed gives all of
+// them again.
+std::string Walk::Events(std::size_t most) const {
+  std::lock_guard<std::mutex> lock(eventsMutex_);
+  std::ostringstream out;
+  out << "events";
+  const std::size_t from = events_.size() > most ? events_.size() - most : 0;
+  if (from > 0) out << " (the last " << most << ")";
   out << ":";
-  for (std::size_t i = from; i < events_.size(); ++i)
+  for (std::size_t i = from; i < events_.size(); ++i) {
     out << (i % 8 == 0 ? "\n  " : "; ") << events_[i];
+  }
   return out.str();
 }
 
@@ -251,9 +262,12 @@ std::string Walk::Run() {
   SetWaitHook([this] { OnWait(); });
 
   StartSound(BackgroundSound, kPlayLooping);
+  backgroundStarts_ = SoundStartCount(BackgroundSound);
   NextScreen = kMainMenu;
   for (;;) {
     screen_ = NextScreen;
+    answerStarts_[0] = SoundStartCount(CorrectSound);
+    answerStarts_[1] = SoundStartCount(WrongSound);
     ++visits_[screen_];
     Note("[" + std::to_string(screen_) + "]");
     try {
@@ -329,6 +343,8 @@ void Walk::OnWait() {
   }
   ++spent_;
   backdropClicked_ = false;
+  answerStarts_[0] = SoundStartCount(CorrectSound);
+  answerStarts_[1] = SoundStartCount(WrongSound);
   Act();
 }
 
@@ -397,8 +413,19 @@ std::string Walk::CheckWait() const {
     }
   }
   if (BackgroundVolume > 100 || VoiceVolume > 100) return "a volume above 100";
-  if (kind == Kind::kOptions &&
-      (ThumbAt(9) != BackgroundVolume || ThumbAt(19) != VoiceVolume)) {
+  // The background sound plays on from the start, never started again; the
+  // answer sounds play on the learn screens and, the right one, in the
+  // options screen's sound test.
+  if (!SoundIsPlaying(BackgroundSound) || !SoundIsLooping(BackgroundSound) ||
+      SoundStartCount(BackgroundSound) != backgroundStarts_) {
+    return "the background sound was stopped or started again";
+  }
+  const bool answers = kind == Kind::kLearn || kind == Kind::kOptions;
+  if ((!answers && SoundStartCount(CorrectSound) != answerStarts_[0]) ||
+      (kind != Kind::kLearn && SoundStartCount(WrongSound) != answerStarts_[1])) {
+    return "an answer sound played on this screen";
+  }
+  if (kind == Kind::kOptions && (ThumbAt(9) != BackgroundVolume || ThumbAt(19) != VoiceVolume)) {
     return "the track bars stand at " + std::to_string(ThumbAt(9)) + " and " +
            std::to_string(ThumbAt(19)) + " for the volumes " + std::to_string(BackgroundVolume) +
            " and " + std::to_string(VoiceVolume);
@@ -731,6 +758,7 @@ TEST_P(MonkeyTest, EveryScreenKeepsItsRulesUnderRandomInput) {
   Walk walk(GetParam(), NumberFromEnvironment("MONKEY_EVENTS", 3000));
   const std::string fault = walk.Run();
   std::printf("%s\n", walk.Summary().c_str());
+  if (std::getenv("MONKEY_LOG") != nullptr) std::printf("%s\n", walk.Events(SIZE_MAX).c_str());
   if (!fault.empty()) ADD_FAILURE() << fault;
 }
 
