@@ -195,6 +195,7 @@ class Walk {
     return QPoint(x, Roll(height));
   }
   QPoint AnyPoint() { return RollPoint(800, 600); }
+  void Mouse(QWidget* window, QEvent::Type type, Qt::MouseButton button, QPoint at);
   void Mouse(int window, QEvent::Type type, Qt::MouseButton button, QPoint at);
   void Click(int window, QPoint at, Qt::MouseButton button = Qt::LeftButton);
   void Key(QWindow* target, Qt::Key key, Qt::KeyboardModifiers modifiers, const char* name);
@@ -209,7 +210,6 @@ class Walk {
   bool winding_ = false;
   int windingWaits_ = 0;
   std::string fault_;
-  bool backdropClicked_ = false;  // by the last input
   int backgroundStarts_ = 0;      // starts of the background sound, the walk's own included
   int answerStarts_[2] = {0, 0};  // starts of the right and wrong sound up to the last input
   bool held_ = false;             // the left button is down
@@ -342,7 +342,6 @@ void Walk::OnWait() {
     itemsSeen_[screen_].insert(CurrentItem);
   }
   ++spent_;
-  backdropClicked_ = false;
   answerStarts_[0] = SoundStartCount(CorrectSound);
   answerStarts_[1] = SoundStartCount(WrongSound);
   Act();
@@ -380,11 +379,9 @@ std::string Walk::CheckWait() const {
     if (top->isVisible() && type != Qt::Popup && type != Qt::ToolTip) ++shown;
   }
   if (shown > 2) return std::to_string(shown) + " windows are shown";
-  // A click on the backdrop brings window 1 back in front before the next
-  // wait.
-  if (backdropClicked_ && QApplication::activeWindow() != window) {
-    return "window 1 is not in front after a click on the backdrop";
-  }
+  // Window 1 stands in front of the backdrop, also right after a click on
+  // the backdrop brought that forward.
+  if (QApplication::activeWindow() != window) return "window 1 is not in front";
 
   // Every gadget once: the window holds exactly the gadgets known by id.
   const std::vector<int> ids = GadgetIds(ScreenWindow);
@@ -519,14 +516,22 @@ std::string Walk::CheckTrainer() const {
 
 // ---- What the candidate does ----------------------------------------------------
 
-void Walk::Mouse(int window, QEvent::Type type, Qt::MouseButton button, QPoint at) {
-  QWidget* widget = FindWindowWidget(window);
-  if (widget == nullptr || widget->windowHandle() == nullptr) return;
+// Mouse input as the window system delivers it to `window`, a numbered window
+// or an open list. Qt handles what it queued in reply (activation, the
+// opening of a list) before the next input, as it does between the inputs of
+// a hand, however quick.
+void Walk::Mouse(QWidget* window, QEvent::Type type, Qt::MouseButton button, QPoint at) {
+  if (window == nullptr || window->windowHandle() == nullptr) return;
   if (type == QEvent::MouseButtonPress) buttons_ |= button;
   if (type == QEvent::MouseButtonRelease) buttons_ &= ~button;
   timestamp_ += type == QEvent::MouseButtonPress ? 1000 : 20;
-  qt_handleMouseEvent(widget->windowHandle(), at, widget->mapToGlobal(at), buttons_, button, type,
+  qt_handleMouseEvent(window->windowHandle(), at, window->mapToGlobal(at), buttons_, button, type,
                       Qt::NoModifier, timestamp_);
+  QCoreApplication::processEvents();
+}
+
+void Walk::Mouse(int window, QEvent::Type type, Qt::MouseButton button, QPoint at) {
+  Mouse(FindWindowWidget(window), type, button, at);
 }
 
 void Walk::Click(int window, QPoint at, Qt::MouseButton button) {
@@ -660,7 +665,6 @@ void Walk::Act() {
     Note("backdrop (" + std::to_string(at.x()) + ',' + std::to_string(at.y()) + ')');
     FindWindowWidget(BackdropWindow)->activateWindow();
     Click(BackdropWindow, at);
-    backdropClicked_ = true;
   } else if (roll < 975) {
     // The candidate drags the window by its title bar.
     const QPoint to = RollPoint(40, 40);
@@ -705,15 +709,9 @@ void Walk::ActOnPopup(QWidget* popup) {
     const QRect row = view->visualRect(view->model()->index(entry, list->modelColumn()));
     const QPoint global = view->viewport()->mapToGlobal(row.center());
     Note("pick " + std::to_string(entry));
-    if (QWindow* handle = popup->windowHandle()) {
-      const QPoint at = popup->mapFromGlobal(global);
-      timestamp_ += 1000;
-      qt_handleMouseEvent(handle, at, global, Qt::LeftButton, Qt::LeftButton,
-                          QEvent::MouseButtonPress, Qt::NoModifier, timestamp_);
-      timestamp_ += 20;
-      qt_handleMouseEvent(handle, at, global, Qt::NoButton, Qt::LeftButton,
-                          QEvent::MouseButtonRelease, Qt::NoModifier, timestamp_);
-    }
+    const QPoint at = popup->mapFromGlobal(global);
+    Mouse(popup, QEvent::MouseButtonPress, Qt::LeftButton, at);
+    Mouse(popup, QEvent::MouseButtonRelease, Qt::LeftButton, at);
   } else if (roll < 85) {
     static const std::pair<Qt::Key, const char*> kKeys[] = {
         {Qt::Key_Up, "Up"},         {Qt::Key_Down, "Down"}, {Qt::Key_Return, "Return"},
