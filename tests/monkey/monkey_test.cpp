@@ -32,6 +32,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <random>
@@ -212,6 +213,7 @@ class Walk {
   std::string fault_;
   int backgroundStarts_ = 0;      // starts of the background sound, the walk's own included
   int answerStarts_[2] = {0, 0};  // starts of the right and wrong sound up to the last input
+  bool bursting_ = false;         // several inputs before the screen's next wait
   bool held_ = false;             // the left button is down
   QPoint heldAt_;
   Qt::MouseButtons buttons_;
@@ -522,6 +524,13 @@ std::string Walk::CheckTrainer() const {
 // a hand, however quick.
 void Walk::Mouse(QWidget* window, QEvent::Type type, Qt::MouseButton button, QPoint at) {
   if (window == nullptr || window->windowHandle() == nullptr) return;
+  // A press brings its window to the front, as the window manager does; an
+  // open list is in front already.
+  if (type == QEvent::MouseButtonPress && window->windowType() != Qt::Popup &&
+      QApplication::activeWindow() != window) {
+    window->activateWindow();
+    QCoreApplication::processEvents();
+  }
   if (type == QEvent::MouseButtonPress) buttons_ |= button;
   if (type == QEvent::MouseButtonRelease) buttons_ &= ~button;
   timestamp_ += type == QEvent::MouseButtonPress ? 1000 : 20;
@@ -539,9 +548,24 @@ void Walk::Click(int window, QPoint at, Qt::MouseButton button) {
   Mouse(window, QEvent::MouseButtonRelease, button, at);
 }
 
+// A key pressed and let go, or now and then held down until it repeats.
 void Walk::Key(QWindow* target, Qt::Key key, Qt::KeyboardModifiers modifiers, const char* name) {
-  Note(std::string("key ") + name);
-  if (target != nullptr) QTest::keyClick(target, key, modifiers);
+  if (target == nullptr) return;
+  const int repeats = Chance(100) ? 2 + Roll(8) : 0;
+  Note(std::string("key ") + name + (repeats > 0 ? " held x" + std::to_string(repeats) : ""));
+  if (repeats == 0) {
+    QTest::keyClick(target, key, modifiers);
+    return;
+  }
+  const QString text = key == Qt::Key_Space     ? QString(" ")
+                       : std::strlen(name) == 1 ? QString(name).toLower()
+                                                : QString();
+  QTest::keyPress(target, key, modifiers);
+  for (int i = 0; i < repeats; ++i) {
+    qt_handleKeyEvent(target, QEvent::KeyPress, key, modifiers, text, true);
+    QCoreApplication::processEvents();
+  }
+  QTest::keyRelease(target, key, modifiers);
 }
 
 // A gadget of window 1 by id. On the trainer screens a third of the time one
@@ -578,6 +602,16 @@ void Walk::Act() {
   if (QWidget* popup = QApplication::activePopupWidget()) return ActOnPopup(popup);
   if (held_) return ActWhileHeld();
   QWidget* window = FindWindowWidget(ScreenWindow);
+  if (!bursting_ && Chance(20)) {
+    // Inputs quicker than the screen: they queue up and meet the screen as
+    // it was drawn anew after the first of them.
+    const int inputs = 2 + Roll(3);
+    Note("burst of " + std::to_string(inputs) + ":");
+    bursting_ = true;
+    for (int i = 0; i < inputs && FindWindowWidget(ScreenWindow) == window; ++i) Act();
+    bursting_ = false;
+    return;
+  }
 
   const int roll = Roll(1000);
   if (roll < 500) {
@@ -659,11 +693,9 @@ void Walk::Act() {
     Note("move (" + std::to_string(at.x()) + ',' + std::to_string(at.y()) + ')');
     Mouse(ScreenWindow, QEvent::MouseMove, Qt::NoButton, at);
   } else if (roll < 965) {
-    // The backdrop shows around the screen window; a click on it brings it
-    // to the front, as the window manager does.
+    // The backdrop shows around the screen window.
     const QPoint at = RollPoint(20, 20);
     Note("backdrop (" + std::to_string(at.x()) + ',' + std::to_string(at.y()) + ')');
-    FindWindowWidget(BackdropWindow)->activateWindow();
     Click(BackdropWindow, at);
   } else if (roll < 975) {
     // The candidate drags the window by its title bar.
