@@ -8,17 +8,20 @@
 // (popups, focus, mouse grabs), offscreen.
 //
 // After every event, at the screen's next wait, the walk checks what must
-// always hold: the item shown lies within the screen's items and is the one
-// shown, the next-screen code is one the dispatcher knows, only the backdrop
-// and the screen window are open, the squares and verdicts agree with the
-// picks, the sound levels are the volumes, no gadget stands twice, and the
-// wait comes back at all (a watchdog ends the test program when it does not).
+// always hold: a trainer screen's item lies within its items and is the one
+// it shows, the code in NextScreen is one the dispatcher knows, only the
+// backdrop and the screen window are open and the screen window stands in
+// front, the squares, marks and verdicts agree with the picks, the sound
+// levels are the volumes and the sounds start only where they belong, no
+// gadget stands twice, and the wait comes back at all (a watchdog ends the
+// test program when it does not).
 //
-// A failure names the seed and the events that led to it; the walk is fully
-// determined by its seed, so MONKEY_SEED=<seed> MONKEY_EVENTS=<count> walks it
-// again. MONKEY_SEED takes several seeds separated by blanks or commas;
-// MONKEY_WATCHDOG sets the seconds a wait may take (60); MONKEY_LOG=1 lists
-// every event of a walk that passed too. tools/monkey.sh runs long walks.
+// A failure names the seed and the events that led to it. The walk is
+// determined by its seed (but for what Qt times by the clock, such as a track
+// bar that repeats while held down for half a second), so
+// MONKEY_SEED=<seed> MONKEY_EVENTS=<count> walks it again. MONKEY_SEED takes several seeds
+// separated by blanks or commas; MONKEY_WATCHDOG sets the seconds a wait may take (60);
+// MONKEY_LOG=1 lists every event of a walk that passed too. tools/monkey.sh runs long walks.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -26,6 +29,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
