@@ -12,9 +12,10 @@
 // it shows, the code in NextScreen is one the dispatcher knows, only the
 // backdrop and the screen window are open and the screen window stands in
 // front, the squares, marks and verdicts agree with the picks, the sound
-// levels are the volumes and the sounds start only where they belong, no
-// gadget stands twice, and the wait comes back at all (a watchdog ends the
-// test program when it does not).
+// levels are the volumes and the sounds start only where they belong, the
+// one message box comes only where it belongs, no gadget stands twice, and
+// the wait comes back at all (a watchdog ends the test program when it does
+// not).
 //
 // A failure names the seed and the events that led to it. The walk is
 // determined by its seed (but for what Qt times by the clock, such as a track
@@ -117,6 +118,7 @@ int ThumbAt(int id) {
 }
 
 constexpr int kQuizList = 42;
+constexpr const char* kOrderTitle = "Prüfungsrelevanz (2 Punkte)";
 constexpr int kQuizVerdict = 13;
 constexpr int kHighestId = 127;  // ids pass through NextScreen, a signed byte
 
@@ -215,6 +217,9 @@ class Walk {
   bool winding_ = false;
   int windingWaits_ = 0;
   std::string fault_;
+  std::string boxFault_;  // a message box where none belongs
+  int waitsInVisit_ = 0;
+  int boxesInVisit_ = 0;
   int backgroundStarts_ = 0;      // starts of the background sound, the walk's own included
   int answerStarts_[2] = {0, 0};  // starts of the right and wrong sound up to the last input
   bool bursting_ = false;         // several inputs before the screen's next wait
@@ -265,6 +270,17 @@ std::string Walk::Run() {
   watchdog_ = &watchdog;
   SetRandomSource([this](int maximum) { return Roll(maximum + 1); });
   SetShellCapture([this](const std::string&) { ++pagesOpened_; });
+  // The one message box of the screens: the gear self-test's reminder of the
+  // order, shown once per visit before its first wait.
+  SetMessageBoxAnswerer([this](const std::string& title, const std::string&, unsigned) {
+    if (boxFault_.empty() &&
+        (KindOf(screen_) != Kind::kGearTest || waitsInVisit_ > 0 || boxesInVisit_++ > 0 ||
+         title != kOrderTitle)) {
+      boxFault_ = "the message box \"" + title + "\" after " + std::to_string(waitsInVisit_) +
+                  " waits of the visit";
+    }
+    return static_cast<int>(kAnswerOk);
+  });
   SetWaitHook([this] { OnWait(); });
 
   StartSound(BackgroundSound, kPlayLooping);
@@ -272,6 +288,8 @@ std::string Walk::Run() {
   NextScreen = kMainMenu;
   for (;;) {
     screen_ = NextScreen;
+    waitsInVisit_ = 0;
+    boxesInVisit_ = 0;
     answerStarts_[0] = SoundStartCount(CorrectSound);
     answerStarts_[1] = SoundStartCount(WrongSound);
     ++visits_[screen_];
@@ -285,7 +303,12 @@ std::string Walk::Run() {
     watchdog.Beat();
     if (fault_.empty()) {
       const int left = NextScreen;
-      if (FindWindowWidget(ScreenWindow) != nullptr) {
+      if (KindOf(screen_) == Kind::kGearTest && boxesInVisit_ != 1 && boxFault_.empty()) {
+        boxFault_ = "the gear self-test did not remind of the order";
+      }
+      if (!boxFault_.empty()) {
+        fault_ = Report(boxFault_);
+      } else if (FindWindowWidget(ScreenWindow) != nullptr) {
         fault_ = Report("window 1 is still open after the screen");
       } else if (KindOf(screen_) == Kind::kMenu ? !MenuCode(left) : left != kMainMenu) {
         fault_ = Report("the screen left the code " + std::to_string(left));
@@ -304,6 +327,7 @@ std::string Walk::Run() {
   }
 
   SetWaitHook(nullptr);
+  SetMessageBoxAnswerer(nullptr);
   SetShellCapture(nullptr);
   SetRandomSource(nullptr);
   watchdog_ = nullptr;
@@ -322,6 +346,7 @@ std::string Walk::Summary() const {
 
 void Walk::OnWait() {
   watchdog_->Beat();
+  ++waitsInVisit_;
   if (winding_) {
     // Every screen leaves on a close request; one that waits on after many
     // is broken off.
@@ -373,6 +398,7 @@ std::vector<int> Walk::GadgetIds(int window) const {
 }
 
 std::string Walk::CheckWait() const {
+  if (!boxFault_.empty()) return boxFault_;
   QWidget* backdrop = FindWindowWidget(BackdropWindow);
   QWidget* window = FindWindowWidget(ScreenWindow);
   if (backdrop == nullptr || window == nullptr) return "the wait runs without window 0 or 1";
