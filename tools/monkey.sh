@@ -5,7 +5,11 @@
 # that led to the fault; MONKEY_SEED=<seed> MONKEY_EVENTS=<count> with the
 # same program walks it again.
 #
-# Usage: tools/monkey.sh [program] [seeds] [events per seed] [first seed]
+# Usage: tools/monkey.sh [--x] [program] [seeds] [events per seed] [first seed]
+#   --x              walk on an X server of its own with openbox (Xvfb,
+#                    1024 x 768) instead of Qt's offscreen platform, one seed
+#                    after the other, since walks on one desktop would take
+#                    the front from each other
 #   program          the monkey test program (build-tests/tests/monkey_test)
 #   seeds            how many seeds to walk (10)
 #   events per seed  (50000)
@@ -14,6 +18,12 @@
 # Exits with 1 when any walk failed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
+
+on_x=false
+if [[ "${1:-}" == "--x" ]]; then
+  on_x=true
+  shift
+fi
 
 program="${1:-build-tests/tests/monkey_test}"
 seeds="${2:-10}"
@@ -24,9 +34,18 @@ if [[ ! -x "$program" ]]; then
   exit 2
 fi
 
-export QT_QPA_PLATFORM=offscreen ALSOFT_DRIVERS=null
-logs="$(mktemp -d)"
-trap 'rm -rf "$logs"' EXIT
+export ALSOFT_DRIVERS=null
+if $on_x; then
+  source tests/e2e/lib/common.sh
+  e2e_init "$program" 1024x768  # exports DISPLAY and QT_QPA_PLATFORM=xcb
+  logs="$E2E_TMP"
+  at_once=1
+else
+  export QT_QPA_PLATFORM=offscreen
+  logs="$(mktemp -d)"
+  trap 'rm -rf "$logs"' EXIT
+  at_once="$(nproc)"
+fi
 
 walk() {
   local seed="$1"
@@ -42,6 +61,6 @@ export -f walk
 export program events logs
 
 start=$SECONDS
-seq "$first" $((first + seeds - 1)) | xargs -P "$(nproc)" -I{} bash -c 'walk {}' | tee "$logs/all"
+seq "$first" $((first + seeds - 1)) | xargs -P "$at_once" -I{} bash -c 'walk {}' | tee "$logs/all"
 echo "$seeds seeds of $events events in $((SECONDS - start)) s"
 ! grep -q '^FAILED' "$logs/all"
