@@ -13,9 +13,9 @@
 // backdrop and the screen window are open and the screen window stands in
 // front, the squares, marks and verdicts agree with the picks, the sound
 // levels are the volumes and the sounds start only where they belong, the
-// one message box comes only where it belongs, no gadget stands twice, and
-// the wait comes back at all (a watchdog ends the test program when it does
-// not).
+// one message box comes only where it belongs, no gadget stands twice or
+// reaches out of the window, and the wait comes back at all (a watchdog
+// ends the test program when it does not).
 //
 // A failure names the seed and the events that led to it. The walk is
 // determined by its seed (but for what Qt times by the clock, such as a track
@@ -421,6 +421,12 @@ std::string Walk::CheckWait() const {
   if (static_cast<std::size_t>(children.size()) != ids.size()) {
     return "window 1 holds " + std::to_string(children.size()) + " gadgets under " +
            std::to_string(ids.size()) + " ids";
+  }
+
+  for (int id : ids) {
+    if (!window->rect().contains(FindGadget(ScreenWindow, id)->geometry())) {
+      return "gadget " + std::to_string(id) + " reaches out of window 1";
+    }
   }
 
   const Kind kind = KindOf(screen_);
