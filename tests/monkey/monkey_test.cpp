@@ -293,7 +293,9 @@ std::string Walk::Run() {
     answerStarts_[0] = SoundStartCount(CorrectSound);
     answerStarts_[1] = SoundStartCount(WrongSound);
     ++visits_[screen_];
-    Note("[" + std::to_string(screen_) + "]");
+    std::ostringstream entered;
+    entered << '[' << screen_ << ']';
+    Note(entered.str());
     try {
       RunScreen();
     } catch (const std::runtime_error&) {
