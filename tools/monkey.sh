@@ -15,6 +15,7 @@
 #   events per seed  (50000)
 #   first seed       the seeds are first, first + 1, ... (101)
 # e.g. tools/monkey.sh build-tests/tests/monkey_test 10 50000
+#      tools/monkey.sh --x build-sanitize/tests/monkey_test 4 20000
 # Exits with 1 when any walk failed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -35,6 +36,9 @@ if [[ ! -x "$program" ]]; then
 fi
 
 export ALSOFT_DRIVERS=null
+# For a program of the sanitizer build: the one leak that is not the
+# program's own (see the file).
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/leak_suppressions.txt:print_suppressions=0}"
 if $on_x; then
   source tests/e2e/lib/common.sh
   e2e_init "$program" 1024x768  # exports DISPLAY and QT_QPA_PLATFORM=xcb

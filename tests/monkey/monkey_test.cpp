@@ -359,6 +359,13 @@ void Walk::OnWait() {
     Wind();
     return;
   }
+  // On a real display the window manager brings a window to the front after
+  // a round trip through the X server; give it its time, within bounds, as
+  // a candidate's eye would.
+  if (QGuiApplication::platformName() != "offscreen") {
+    static_cast<void>(QTest::qWaitFor(
+        [] { return QApplication::activeWindow() == FindWindowWidget(ScreenWindow); }, 5000));
+  }
   const std::string fault = CheckWait();
   if (!fault.empty()) {
     fault_ = Report(fault);
