@@ -19,10 +19,11 @@
 //
 // A failure names the seed and the events that led to it. The walk is
 // determined by its seed (but for what Qt times by the clock, such as a track
-// bar that repeats while held down for half a second), so
-// MONKEY_SEED=<seed> MONKEY_EVENTS=<count> walks it again. MONKEY_SEED takes several seeds
-// separated by blanks or commas; MONKEY_WATCHDOG sets the seconds a wait may take (60);
-// MONKEY_LOG=1 lists every event of a walk that passed too. tools/monkey.sh runs long walks.
+// bar that repeats while held down for half a second, and for the window
+// manager's timing on X), so MONKEY_SEED=<seed> MONKEY_EVENTS=<count> walks
+// it again. MONKEY_SEED takes several seeds separated by blanks or commas;
+// MONKEY_WATCHDOG sets the seconds a wait may take (60); MONKEY_LOG=1 lists
+// every event of a walk that passed too. tools/monkey.sh runs long walks.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -273,9 +274,8 @@ std::string Walk::Run() {
   // The one message box of the screens: the gear self-test's reminder of the
   // order, shown once per visit before its first wait.
   SetMessageBoxAnswerer([this](const std::string& title, const std::string&, unsigned) {
-    if (boxFault_.empty() &&
-        (KindOf(screen_) != Kind::kGearTest || waitsInVisit_ > 0 || boxesInVisit_++ > 0 ||
-         title != kOrderTitle)) {
+    if (boxFault_.empty() && (KindOf(screen_) != Kind::kGearTest || waitsInVisit_ > 0 ||
+                              boxesInVisit_++ > 0 || title != kOrderTitle)) {
       boxFault_ = "the message box \"" + title + "\" after " + std::to_string(waitsInVisit_) +
                   " waits of the visit";
     }
@@ -614,9 +614,9 @@ void Walk::Key(QWindow* target, Qt::Key key, Qt::KeyboardModifiers modifiers, co
 }
 
 // A gadget of window 1 by id. On the trainer screens a third of the time one
-// of the bottom row, which pages through the items, so that a walk goes far on every screen.
-// The buttons that leave are passed over most of the time, so that a visit
-// lasts, and "Programm beenden" nearly always.
+// of the bottom row, which pages through the items, so that a walk goes far
+// on every screen. The buttons that leave are passed over most of the time,
+// so that a visit lasts, and "Programm beenden" nearly always.
 int Walk::PickGadget() {
   std::vector<int> ids = GadgetIds(ScreenWindow);
   const Kind kind = KindOf(screen_);
@@ -635,6 +635,13 @@ int Walk::PickGadget() {
     if (id != LeaveButton) return id;
     if (kind == Kind::kMenu ? Chance(30) : Chance(250)) return id;
   }
+}
+
+// A point as the event list notes it.
+std::string Where(QPoint at) {
+  std::ostringstream out;
+  out << '(' << at.x() << ',' << at.y() << ')';
+  return out.str();
 }
 
 // A point inside a gadget, in the coordinates of window 1.
@@ -669,10 +676,7 @@ void Walk::Act() {
     const int how = Roll(20);
     const Qt::MouseButton button = how == 0 ? Qt::RightButton : Qt::LeftButton;
     std::ostringstream event;
-    event << (how == 0   ? "right "
-              : how == 1 ? "double "
-                         : "click ")
-          << id << " (" << at.x() << ',' << at.y() << ')';
+    event << (how == 0 ? "right " : how == 1 ? "double " : "click ") << id << ' ' << Where(at);
     Note(event.str());
     Click(ScreenWindow, at, button);
     if (how == 1) {
@@ -682,7 +686,7 @@ void Walk::Act() {
     }
   } else if (roll < 570) {
     const QPoint at = AnyPoint();
-    Note("click (" + std::to_string(at.x()) + ',' + std::to_string(at.y()) + ')');
+    Note("click " + Where(at));
     Click(ScreenWindow, at);
   } else if (roll < 630) {
     // The start of a drag; the next inputs move and let go.
@@ -690,7 +694,7 @@ void Walk::Act() {
     if (gadget == nullptr) return;
     heldAt_ = PointIn(gadget);
     held_ = true;
-    Note("press (" + std::to_string(heldAt_.x()) + ',' + std::to_string(heldAt_.y()) + ')');
+    Note("press " + Where(heldAt_));
     Mouse(ScreenWindow, QEvent::MouseButtonPress, Qt::LeftButton, heldAt_);
   } else if (roll < 800) {
     struct KeyName {
@@ -727,25 +731,24 @@ void Walk::Act() {
     if (gadget == nullptr) return;
     const QPoint at = PointIn(gadget);
     const int delta = Chance(500) ? 120 : -120;
-    Note("wheel " + std::to_string(delta) + " (" + std::to_string(at.x()) + ',' +
-         std::to_string(at.y()) + ')');
+    Note("wheel " + std::to_string(delta) + ' ' + Where(at));
     const QPoint local = gadget->mapFrom(window, at);
     QWheelEvent wheel(local, gadget->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(gadget, &wheel);
   } else if (roll < 935) {
     const QPoint at = AnyPoint();
-    Note("move (" + std::to_string(at.x()) + ',' + std::to_string(at.y()) + ')');
+    Note("move " + Where(at));
     Mouse(ScreenWindow, QEvent::MouseMove, Qt::NoButton, at);
   } else if (roll < 965) {
     // The backdrop shows around the screen window.
     const QPoint at = RollPoint(20, 20);
-    Note("backdrop (" + std::to_string(at.x()) + ',' + std::to_string(at.y()) + ')');
+    Note("backdrop " + Where(at));
     Click(BackdropWindow, at);
   } else if (roll < 975) {
     // The candidate drags the window by its title bar.
     const QPoint to = RollPoint(40, 40);
-    Note("window to (" + std::to_string(to.x()) + ',' + std::to_string(to.y()) + ')');
+    Note("window to " + Where(to));
     window->move(to);
   } else if (KindOf(screen_) == Kind::kMenu && !Chance(100)) {
     // On the menu a close request ends the program: that stays rare.
@@ -798,7 +801,7 @@ void Walk::ActOnPopup(QWidget* popup) {
     Key(FindWindowWidget(ScreenWindow)->windowHandle(), key, Qt::NoModifier, name);
   } else {
     const QPoint at = AnyPoint();
-    Note("click (" + std::to_string(at.x()) + ',' + std::to_string(at.y()) + ')');
+    Note("click " + Where(at));
     Click(ScreenWindow, at);
   }
 }
@@ -807,7 +810,7 @@ void Walk::ActOnPopup(QWidget* popup) {
 void Walk::ActWhileHeld() {
   if (Chance(650)) {
     const QPoint at = Chance(700) ? heldAt_ + RollPoint(81, 21) - QPoint(40, 10) : AnyPoint();
-    Note("drag (" + std::to_string(at.x()) + ',' + std::to_string(at.y()) + ')');
+    Note("drag " + Where(at));
     Mouse(ScreenWindow, QEvent::MouseMove, Qt::NoButton, at);
     heldAt_ = at;
   } else {
