@@ -206,7 +206,7 @@ class Walk {
   void Mouse(QWidget* window, QEvent::Type type, Qt::MouseButton button, QPoint at);
   void Mouse(int window, QEvent::Type type, Qt::MouseButton button, QPoint at);
   void Click(int window, QPoint at, Qt::MouseButton button = Qt::LeftButton);
-  void Key(QWindow* target, Qt::Key key, Qt::KeyboardModifiers modifiers, const char* name);
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers, const char* name);
   void Note(std::string event);
   std::string Report(const std::string& fault) const;
 
@@ -575,6 +575,12 @@ void Walk::Mouse(QWidget* window, QEvent::Type type, Qt::MouseButton button, QPo
       QApplication::activeWindow() != window) {
     window->activateWindow();
     QCoreApplication::processEvents();
+    // On X the window manager has focused the window before the press
+    // reaches it; the round trip takes a moment.
+    if (QGuiApplication::platformName() != "offscreen") {
+      static_cast<void>(
+          QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 5000));
+    }
   }
   if (type == QEvent::MouseButtonPress) buttons_ |= button;
   if (type == QEvent::MouseButtonRelease) buttons_ &= ~button;
@@ -593,8 +599,12 @@ void Walk::Click(int window, QPoint at, Qt::MouseButton button) {
   Mouse(window, QEvent::MouseButtonRelease, button, at);
 }
 
-// A key pressed and let go, or now and then held down until it repeats.
-void Walk::Key(QWindow* target, Qt::Key key, Qt::KeyboardModifiers modifiers, const char* name) {
+// A key pressed and let go, or now and then held down until it repeats. It
+// goes to the window that has the focus, which after a click on the backdrop
+// is the backdrop.
+void Walk::Key(Qt::Key key, Qt::KeyboardModifiers modifiers, const char* name) {
+  QWindow* target = QGuiApplication::focusWindow();
+  if (target == nullptr) target = FindWindowWidget(ScreenWindow)->windowHandle();
   if (target == nullptr) return;
   const int repeats = Chance(100) ? 2 + Roll(8) : 0;
   Note(std::string("key ") + name + (repeats > 0 ? " held x" + std::to_string(repeats) : ""));
@@ -725,7 +735,7 @@ void Walk::Act() {
         {Qt::Key_Z, Qt::NoModifier, "Z"},
     };
     const KeyName& k = kKeys[Roll(static_cast<int>(std::size(kKeys)))];
-    Key(window->windowHandle(), k.key, k.modifiers, k.name);
+    Key(k.key, k.modifiers, k.name);
   } else if (roll < 850) {
     QWidget* gadget = FindGadget(ScreenWindow, PickGadget());
     if (gadget == nullptr) return;
@@ -798,7 +808,7 @@ void Walk::ActOnPopup(QWidget* popup) {
         {Qt::Key_Escape, "Escape"}, {Qt::Key_End, "End"},   {Qt::Key_PageDown, "PageDown"},
     };
     const auto& [key, name] = kKeys[Roll(static_cast<int>(std::size(kKeys)))];
-    Key(FindWindowWidget(ScreenWindow)->windowHandle(), key, Qt::NoModifier, name);
+    Key(key, Qt::NoModifier, name);
   } else {
     const QPoint at = AnyPoint();
     Note("click " + Where(at));
