@@ -108,7 +108,9 @@ class MessageDialog : public QDialog {
     scroller_->setWidget(text_);
     scroller_->setBackgroundRole(QPalette::Window);
 
+    // The buttons stand centred between two stretches.
     buttons_ = new QHBoxLayout;
+    buttons_->addStretch();
     buttons_->addStretch();
     auto* top = new QHBoxLayout;
     top->setSpacing(14);
@@ -134,7 +136,7 @@ class MessageDialog : public QDialog {
       clicked_ = button;
       accept();
     });
-    buttons_->addWidget(button);
+    buttons_->insertWidget(buttons_->count() - 1, button);
     return button;
   }
 
@@ -148,7 +150,6 @@ class MessageDialog : public QDialog {
   QAbstractButton* clicked() const { return clicked_; }
 
   void SetText(const QString& lines) {
-    buttons_->addStretch();
     QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     const QRect display = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const QFontMetrics metrics(font());
