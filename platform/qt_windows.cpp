@@ -298,6 +298,20 @@ void CarryPress(QAbstractButton* button) {
   new CarriedPress(button);
 }
 
+// A new gadget never has the focus. Where the gadget made again had it, no
+// gadget has it afterwards: the window itself keeps it, also when it is
+// activated again, so that Space or Return does nothing until the candidate
+// tabs. Handing the focus on would let the next key press a button made in
+// the same drawing, which after a click on "next" is the one that turns the
+// page back.
+void DropFocus(QWidget* gadget) {
+  QWidget* window = gadget->window();
+  QWidget* focus = window->focusWidget();
+  if (focus != nullptr && (focus == gadget || gadget->isAncestorOf(focus))) {
+    window->setFocus(Qt::OtherFocusReason);
+  }
+}
+
 // Puts a new gadget under (parent window, id), replacing the old one.
 Handle Register(int id, QWidget* widget, int x, int y, int w, int h, bool hasText) {
   NumberedWindow* parent = CurrentParent();
@@ -307,6 +321,8 @@ Handle Register(int id, QWidget* widget, int x, int y, int w, int h, bool hasTex
   // id takes over the press, and the release on it completes the click.
   auto* oldButton = dynamic_cast<QAbstractButton*>(GadgetInWindow(parent->number(), id));
   const bool pressed = oldButton != nullptr && oldButton->isDown();
+  // Hiding a focused widget would hand its focus on to the next one.
+  if (QWidget* old = GadgetInWindow(parent->number(), id)) DropFocus(old);
   DestroyGadget(parent->number(), id);
   if (pressed) {
     if (auto* newButton = dynamic_cast<QAbstractButton*>(widget)) CarryPress(newButton);
@@ -340,27 +356,6 @@ T* Keepable(int id) {
   auto* button = dynamic_cast<QAbstractButton*>(old);
   if (QWidget::mouseGrabber() == old && !(button && button->isDown())) return nullptr;
   return static_cast<T*>(old);
-}
-
-// A new gadget never has the focus. Where the kept one has it, the focus goes
-// on to the next gadget that takes it by the tab key, as it does when a
-// focused widget is hidden; where there is none, nothing has the focus. A
-// window that is not active forgets the gadget as the one to focus again.
-void PassFocusOn(QWidget* gadget) {
-  QWidget* window = gadget->window();
-  QWidget* focus = window->focusWidget();
-  if (focus == nullptr || (focus != gadget && !gadget->isAncestorOf(focus))) return;
-  if (focus == QApplication::focusWidget()) {
-    for (QWidget* next = focus->nextInFocusChain(); next != focus; next = next->nextInFocusChain()) {
-      if (next->isEnabled() && (next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
-          next->focusProxy() == nullptr && next->isVisibleTo(window) && !next->isWindow() &&
-          next != gadget && !gadget->isAncestorOf(next)) {
-        next->setFocus(Qt::TabFocusReason);
-        return;
-      }
-    }
-  }
-  focus->clearFocus();
 }
 
 // A new gadget comes last in the tab order, as it is made last. Gadgets that
@@ -403,7 +398,7 @@ Handle Keep(QWidget* gadget, int x, int y, int w, int h, bool hasText) {
   // release completes the click.
   auto* button = dynamic_cast<QAbstractButton*>(gadget);
   const bool held = button != nullptr && button->isDown();
-  PassFocusOn(gadget);
+  DropFocus(gadget);
   if (held) button->setDown(true);
   gadget->setEnabled(true);
   if (hasText && gHasDefaultFont) {

@@ -225,6 +225,58 @@ TEST_F(FrameTest, AClickCompletesWhenTheScreenIsDrawnAnewDuringThePress) {
                  });
 }
 
+// What the candidate reads on window 1: the text of every gadget.
+std::vector<std::string> TextsShown() {
+  std::vector<std::string> texts;
+  for (int id = 1; id <= 127; ++id) texts.push_back(GadgetText(ScreenWindow, id));
+  return texts;
+}
+
+// A click on "next" gives that button the focus, and the screen makes its
+// buttons again at once. The Space and Return that follow press nothing: the
+// focus went to no other button made in the same drawing, such as "previous".
+TEST_F(FrameTest, SpaceOrReturnAfterAClickOnNextPressesNothing) {
+  LoadRealCatalogue();
+  struct Case {
+    const char* name;
+    std::int8_t code;
+    int next;
+  };
+  for (const Case& c : {Case{"species quiz", kSpeciesQuiz, 31}, Case{"gear self-test", kLearnGear, 31},
+                        Case{"question browse", kBrowseTopic1, 16}}) {
+    SCOPED_TRACE(c.name);
+    NextScreen = c.code;
+    int shownItem = 0;
+    std::vector<std::string> shownTexts;
+    const int next = c.next;
+    Run(RunScreen,
+        {[next] {
+           FindWindowWidget(ScreenWindow)->activateWindow();
+           PressAt(next);
+           ReleaseAt(Geometry(next).center());
+         },
+         [&] {
+           ASSERT_EQ(GadgetText(ScreenWindow, next).rfind("Nächst", 0), 0u);
+           shownItem = CurrentItem;
+           shownTexts = TextsShown();
+           QWindow* window = FindWindowWidget(ScreenWindow)->windowHandle();
+           QTest::keyClick(window, Qt::Key_Space);
+           QTest::keyClick(window, Qt::Key_Return);
+         },
+         [&] {
+           EXPECT_EQ(CurrentItem, shownItem);
+           EXPECT_EQ(TextsShown(), shownTexts);
+           // Tabbing gives a gadget the focus again.
+           QTest::keyClick(FindWindowWidget(ScreenWindow)->windowHandle(), Qt::Key_Tab);
+         },
+         [] {
+           EXPECT_NE(QApplication::focusWidget(), FindWindowWidget(ScreenWindow));
+           EXPECT_NE(QApplication::focusWidget(), nullptr);
+           ClickGadget(ScreenWindow, LeaveButton);
+         }});
+  }
+}
+
 // Leaving a screen whose drop-down list has the focus: the menu that follows
 // opens once and waits for the candidate.
 TEST_F(FrameTest, TheMenuAfterAScreenLeftWithAFocusedListOpensOnceAndWaits) {
