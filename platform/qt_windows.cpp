@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QStyleHints>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextLayout>
@@ -35,6 +36,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 #include <utility>
 
@@ -117,22 +119,94 @@ class NumberedWindow : public QWidget {
   int number_;
 };
 
-// Keys go to the focused gadget; they count as an event of its window once.
-class KeyWatcher : public QObject {
- protected:
-  bool eventFilter(QObject* receiver, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress && receiver->isWidgetType()) {
-      auto* widget = static_cast<QWidget*>(receiver);
-      if (widget == QApplication::focusWidget() || widget->isWindow()) {
-        if (auto* window = dynamic_cast<NumberedWindow*>(widget->window())) {
-          Queue(kEventKey, window->number());
-        }
-      }
-    }
-    return false;
+// Where a press lands: a gadget, known by its window and id, or a place of a
+// window that is no gadget (id -1). A window opened again under the same
+// number is another window.
+struct PressTarget {
+  QPointer<QWidget> window;
+  int gadget = -1;
+  bool operator==(const PressTarget& other) const {
+    return window == other.window && gadget == other.gadget;
   }
 };
-KeyWatcher* gKeyWatcher = nullptr;
+PressTarget TargetOfPress(QWindow* handle, QPointF at);
+
+// Watches the candidate's input on its way to the program's windows.
+//
+// Keys go to the focused gadget; they count as an event of its window once.
+//
+// The second press of a double click acts only on the gadget that took the
+// first press. A screen can close on the first click and the next one open
+// with another button in the same place: the main menu's "Programm beenden"
+// lies where every trainer screen's "Zurück zum Hauptmenu" lay, so a
+// candidate who double-clicks buttons by habit would end the program. A
+// double click on "next" still turns two pages, since the button made again
+// has the same id in the same window. Such a press, with its double click and
+// its release, is taken away from the window before Qt gives anything the
+// focus or the press.
+class InputWatcher : public QObject {
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        if (receiver->isWidgetType()) NoteKey(static_cast<QWidget*>(receiver));
+        return false;
+      case QEvent::MouseButtonPress:
+        return receiver->isWindowType() &&
+               SecondPressElsewhere(static_cast<QWindow*>(receiver), static_cast<QMouseEvent*>(event));
+      case QEvent::MouseButtonDblClick:
+        return receiver->isWindowType() && (swallowed_ & static_cast<QMouseEvent*>(event)->button());
+      case QEvent::MouseButtonRelease:
+        if (receiver->isWindowType() && (swallowed_ & static_cast<QMouseEvent*>(event)->button())) {
+          swallowed_ &= ~static_cast<QMouseEvent*>(event)->button();
+          return true;
+        }
+        return false;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  static void NoteKey(QWidget* widget) {
+    if (widget == QApplication::focusWidget() || widget->isWindow()) {
+      if (auto* window = dynamic_cast<NumberedWindow*>(widget->window())) {
+        Queue(kEventKey, window->number());
+      }
+    }
+  }
+
+  // Whether `press` is the second press of a double click, as the window
+  // system counts one (the same button, within the double-click time and
+  // distance), that landed elsewhere than the first.
+  bool SecondPressElsewhere(QWindow* window, const QMouseEvent* press) {
+    const PressTarget target = TargetOfPress(window, press->position());
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const bool second =
+        first_.has_value() && press->button() == firstButton_ &&
+        press->timestamp() - firstTime_ < static_cast<quint64>(hints->mouseDoubleClickInterval()) &&
+        (press->globalPosition() - firstAt_).manhattanLength() <= hints->mouseDoubleClickDistance();
+    if (!second) {
+      first_ = target;
+      firstButton_ = press->button();
+      firstTime_ = press->timestamp();
+      firstAt_ = press->globalPosition();
+      return false;
+    }
+    // A third press starts a new double click.
+    const bool elsewhere = !(target == *first_);
+    first_.reset();
+    if (elsewhere) swallowed_ |= press->button();
+    return elsewhere;
+  }
+
+  std::optional<PressTarget> first_;
+  Qt::MouseButton firstButton_ = Qt::NoButton;
+  quint64 firstTime_ = 0;
+  QPointF firstAt_;
+  Qt::MouseButtons swallowed_;
+};
+InputWatcher* gInputWatcher = nullptr;
 
 // A push button whose text wraps onto several lines, centred both ways.
 class WrapButton : public QPushButton {
@@ -255,6 +329,22 @@ class PictureButton : public QPushButton {
 NumberedWindow* CurrentParent() {
   auto it = gWindows.find(gParentWindow);
   return it == gWindows.end() ? nullptr : it->second;
+}
+
+PressTarget TargetOfPress(QWindow* handle, QPointF at) {
+  QWidget* topLevel = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->windowHandle() == handle) topLevel = widget;
+  }
+  if (topLevel == nullptr) return {};
+  QWidget* under = topLevel->childAt(at.toPoint());
+  // A gadget's parts, and the open list of a drop-down list, belong to it.
+  for (QWidget* widget = under ? under : topLevel; widget; widget = widget->parentWidget()) {
+    for (const auto& [key, gadget] : gGadgets) {
+      if (gadget == widget) return {WindowWidget(key.first), key.second};
+    }
+  }
+  return {topLevel, -1};
 }
 
 void DestroyGadget(int window, int id) {
@@ -600,19 +690,19 @@ void ReleaseWindowsAndFonts() {
   gFonts.clear();
   gHasDefaultFont = false;
   gQueue.clear();
-  if (gKeyWatcher) {
-    qApp->removeEventFilter(gKeyWatcher);
-    delete gKeyWatcher;
-    gKeyWatcher = nullptr;
+  if (gInputWatcher) {
+    qApp->removeEventFilter(gInputWatcher);
+    delete gInputWatcher;
+    gInputWatcher = nullptr;
   }
 }
 
 // ---- Events ---------------------------------------------------------------
 
 std::int32_t WaitForEvent() {
-  if (gKeyWatcher == nullptr && qApp != nullptr) {
-    gKeyWatcher = new KeyWatcher;
-    qApp->installEventFilter(gKeyWatcher);
+  if (gInputWatcher == nullptr && qApp != nullptr) {
+    gInputWatcher = new InputWatcher;
+    qApp->installEventFilter(gInputWatcher);
   }
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   while (gQueue.empty()) {

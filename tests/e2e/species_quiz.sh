@@ -2,7 +2,8 @@
 # The species quiz as a candidate uses it: find out which species the picture
 # shows, pick its name in the list and see the verdict change; a wrong name
 # brings "Falsche Lösung" back. With the list still focused, one click on
-# "Nächster Fisch ==>" shows the next species. Leaving by the close box while
+# "Nächster Fisch ==>" shows the next species, and Space after it does not
+# turn the page back. Leaving by the close box while
 # the list has the focus opens the main menu once, and "Programm beenden"
 # ends the program with exit code 0.
 #
@@ -114,6 +115,15 @@ e2e_click_held "$quiz" "${NEXT_BUTTON[@]}"
 wait_species "$quiz" "$((species + 1))" 10 "one click on \"Nächster Fisch ==>\""
 e2e_wait_signature "$quiz" "${VERDICT[@]}" is "$wrong_verdict" 5 "\"Falsche Lösung\" after moving on"
 e2e_window_shot "$quiz" species-quiz-next
+
+# The click left the focus on "Nächster Fisch ==>", which the screen has
+# made again: Space and Return now press no button, "<== Vorheriger Fisch"
+# least of all, until the candidate tabs.
+e2e_keys "$quiz" space space Return
+sleep 1
+shown_species "$quiz"
+((SPECIES == species + 1)) ||
+  e2e_fail "Space and Return after the click turned the page: record $SPECIES shown, expected $((species + 1))"
 
 # Leave by the close box with the list focused (dropped down and closed
 # again without a pick).

@@ -277,6 +277,57 @@ TEST_F(FrameTest, SpaceOrReturnAfterAClickOnNextPressesNothing) {
   }
 }
 
+// A click through window 1 as the window system delivers it, at a time of
+// the test's choosing, so that two clicks can make a double click.
+void ClickAtTime(int id, int milliseconds) {
+  QWindow* window = FindWindowWidget(ScreenWindow)->windowHandle();
+  const QPointF at = Geometry(id).center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    qt_handleMouseEvent(window, at, window->mapToGlobal(at), held, Qt::LeftButton, type,
+                        Qt::NoModifier, milliseconds);
+    QCoreApplication::processEvents();
+  }
+}
+
+// The second press of a double click acts only on the gadget that took the
+// first. "Programm beenden" lies where "Zurück zum Hauptmenu" was, and the
+// candidate who double-clicks that stays at the menu; a double click on
+// "next" still turns two pages.
+TEST_F(FrameTest, TheSecondPressOfADoubleClickActsOnlyWhereTheFirstDid) {
+  LoadRealCatalogue();
+  for (int between : {150, 350}) {
+    SCOPED_TRACE(testing::Message() << between << " ms between the clicks");
+    // Each round starts well after every click before it.
+    const int start = QTest::lastMouseTimestamp + 10000;
+    QTest::lastMouseTimestamp = start + 20000;
+    NextScreen = kBrowseTopic1;
+    Run(RunScreen, {[&] { ClickAtTime(16, start); },
+                    [&] {
+                      EXPECT_EQ(CurrentItem, 2);
+                      ClickAtTime(16, start + between);
+                    },
+                    [&] {
+                      EXPECT_EQ(CurrentItem, 3) << "the double click on next turned one page";
+                      ClickAtTime(LeaveButton, start + 5000);
+                    }});
+    ASSERT_EQ(NextScreen, kMainMenu);
+    Run(RunScreen, {[&] {
+                      ASSERT_EQ(GadgetText(ScreenWindow, LeaveButton), "Programm beenden");
+                      ASSERT_EQ(Geometry(LeaveButton), QRect(560, 520, 200, 40));
+                      ClickAtTime(LeaveButton, start + 5000 + between);
+                    },
+                    [start] {
+                      EXPECT_NE(FindWindowWidget(ScreenWindow), nullptr);
+                      EXPECT_NE(QApplication::focusWidget(), FindGadget(ScreenWindow, LeaveButton))
+                          << "the second press gave the button the focus";
+                      // A click of its own, later, ends the program as ever.
+                      ClickAtTime(LeaveButton, start + 6000);
+                    }});
+    EXPECT_EQ(NextScreen, kEndProgram);
+  }
+}
+
 // Leaving a screen whose drop-down list has the focus: the menu that follows
 // opens once and waits for the candidate.
 TEST_F(FrameTest, TheMenuAfterAScreenLeftWithAFocusedListOpensOnceAndWaits) {

@@ -289,7 +289,19 @@ e2e_keys() {
 # client coordinates of window ID, as the gadget tables give them.
 e2e_click() {
   e2e_point_at "$@"
+  e2e_new_press
   xdotool click 1
+}
+
+# e2e_new_press: lets the double-click time pass since the press before, so
+# that the next press starts a click of its own. The second press of a double
+# click acts only on the gadget that took the first, and the next screen may
+# have another button where the last click was.
+E2E_LAST_PRESS_NS=0
+e2e_new_press() {
+  local since=$((($(date +%s%N) - E2E_LAST_PRESS_NS) / 1000000))
+  ((since >= 500)) || sleep "0.$(printf '%03d' $((500 - since)))"
+  E2E_LAST_PRESS_NS=$(date +%s%N)
 }
 
 # e2e_point_at ID X Y W H: activates window ID and moves the pointer to the
@@ -520,6 +532,7 @@ e2e_pick_position() {
 # the press and the release apart (xdotool's click delivers both at once).
 e2e_click_held() {
   e2e_point_at "$@"
+  e2e_new_press
   xdotool mousedown 1
   sleep 0.25
   xdotool mouseup 1
