@@ -77,10 +77,11 @@ QString BreakLines(const QString& text, const QFontMetrics& metrics, int width) 
 }
 
 // A message box as the window system draws one: an icon, the text, a row of
-// buttons. It grows with its longest line, up to five eighths of the display's
-// width; longer lines are broken at blanks, so every word shows whole. It
-// grows in height with the text and never past the display: a text taller
-// than that scrolls.
+// buttons. It grows with its longest line, up to the display's width less
+// room for its frame; only longer lines are broken, at blanks, so every word
+// shows whole and a text's own lines stay whole wherever they can. It grows
+// in height with the text and never past the display: a text taller than
+// that scrolls.
 class MessageDialog : public QDialog {
  public:
   explicit MessageDialog(QWidget* parent) : QDialog(parent) {
@@ -112,14 +113,14 @@ class MessageDialog : public QDialog {
     buttons_ = new QHBoxLayout;
     buttons_->addStretch();
     buttons_->addStretch();
-    auto* top = new QHBoxLayout;
-    top->setSpacing(14);
-    top->addWidget(icon_, 0, Qt::AlignTop);
-    top->addWidget(scroller_, 1);
+    top_ = new QHBoxLayout;
+    top_->setSpacing(14);
+    top_->addWidget(icon_, 0, Qt::AlignTop);
+    top_->addWidget(scroller_, 1);
     auto* all = new QVBoxLayout(this);
     all->setContentsMargins(14, 14, 14, 12);
     all->setSpacing(14);
-    all->addLayout(top, 1);
+    all->addLayout(top_, 1);
     all->addLayout(buttons_);
   }
 
@@ -152,25 +153,22 @@ class MessageDialog : public QDialog {
   void SetText(const QString& lines) {
     QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     const QRect display = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QFontMetrics metrics(font());
-    const int widest = std::max(200, std::min(display.width() * 5 / 8, 850));
-    const QString broken = BreakLines(lines, metrics, widest);
-    int longest = 0;
-    for (const QString& line : broken.split('\n')) {
-      longest = std::max(longest, metrics.horizontalAdvance(line));
-    }
-    text_->setText(broken);
-    text_->setFixedSize(longest + 2, text_->sizeHint().height());
-    scroller_->setFixedSize(text_->size());
-
     // The box's frame and title bar come from the window manager; leave room
-    // for them, and a margin, below the display's edges.
+    // for them, and a margin, inside the display's edges.
     constexpr int kOutside = 48;
+    const QMargins margins = layout()->contentsMargins();
+    int beside = margins.left() + margins.right();
+    if (!icon_->isHidden()) beside += icon_->sizeHint().width() + top_->spacing();
+    const int widest = std::max(200, display.width() - kOutside - beside);
+    ShowBroken(lines, widest);
+
     layout()->activate();
     const int chrome = layout()->totalSizeHint().height() - scroller_->height();
     const int tallest = std::max(100, display.height() - kOutside - chrome);
     if (text_->height() > tallest) {
+      // The scroll bar takes its width from the text's.
       const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+      ShowBroken(lines, std::max(200 - scrollBar, widest - scrollBar));
       scroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
       scroller_->setFixedSize(text_->width() + scrollBar, tallest);
       layout()->activate();
@@ -185,9 +183,24 @@ class MessageDialog : public QDialog {
   }
 
  private:
+  // Shows `lines` in the label, each line wider than `width` broken at
+  // blanks; the label takes the size of the text.
+  void ShowBroken(const QString& lines, int width) {
+    const QFontMetrics metrics(font());
+    const QString broken = BreakLines(lines, metrics, width);
+    int longest = 0;
+    for (const QString& line : broken.split('\n')) {
+      longest = std::max(longest, metrics.horizontalAdvance(line));
+    }
+    text_->setText(broken);
+    text_->setFixedSize(longest + 2, text_->sizeHint().height());
+    scroller_->setFixedSize(text_->size());
+  }
+
   QLabel* icon_;
   QLabel* text_;
   QScrollArea* scroller_;
+  QHBoxLayout* top_;
   QHBoxLayout* buttons_;
   QPushButton* escape_ = nullptr;
   QAbstractButton* clicked_ = nullptr;

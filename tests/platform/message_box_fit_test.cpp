@@ -2,7 +2,8 @@
 // program on displays of 800 x 600, 1024 x 768 and 1920 x 1080): every line of
 // the program's longest texts shows whole, broken at blanks where it is wider
 // than the box may grow; the box stays on the display; a text taller than the
-// display scrolls, and scrolling reaches its last line.
+// display scrolls, and scrolling reaches its last line. The link notice's own
+// lines fit every one of these displays and are not broken.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -32,6 +33,7 @@ struct Seen {
   bool buttonsClear = false;  // and no button covers it
   QFont::StyleStrategy strategy = QFont::PreferDefault;
   std::string shown;  // the label's text, its line breaks as blanks
+  int lines = 0;      // the label's lines
 };
 
 Seen ShowAndLook(const std::string& title, const std::string& text, unsigned flags) {
@@ -62,6 +64,7 @@ Seen ShowAndLook(const std::string& title, const std::string& text, unsigned fla
       seen.neededWidth = std::max(seen.neededWidth, label->fontMetrics().horizontalAdvance(line));
     }
     seen.strategy = label->font().styleStrategy();
+    seen.lines = static_cast<int>(label->text().count('\n')) + 1;
     seen.shown = label->text().replace('\n', ' ').toStdString();
     for (auto* button : box->findChildren<QPushButton*>()) {
       if (button->isDefault()) button->click();
@@ -110,6 +113,18 @@ TEST(MessageBoxFit, LongTextsShowWholeOnThisDisplay) {
     EXPECT_EQ(seen.shown, expected);
     EXPECT_EQ(seen.strategy & QFont::PreferNoShaping, QFont::PreferNoShaping);
   }
+}
+
+// A text's own lines stay whole where the display has room for them: broken
+// once more at the box's edge, the link notice left short pieces such as
+// "mitverantwortlich" on lines of their own on an 800 x 600 display.
+TEST(MessageBoxFit, TheLinkNoticeKeepsItsOwnLines) {
+  BuildLegalTexts();
+  const Seen seen = ShowAndLook("Links zu anderen Internetseiten", LinkDisclaimerText,
+                                kButtonsOk | kIconExclamation);
+  const int ownLines = static_cast<int>(std::count(LinkDisclaimerText.begin(), LinkDisclaimerText.end(), '\r')) + 1;
+  EXPECT_EQ(seen.lines, ownLines) << "on " << seen.display.width() << " x " << seen.display.height();
+  EXPECT_TRUE(seen.display.contains(seen.box));
 }
 
 }  // namespace
