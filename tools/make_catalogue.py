@@ -26,15 +26,16 @@ ends a record.
 Any broken record stops the build with a message naming the file, the record
 and its line. Uses the Python 3 standard library only.
 
-It also prints, per topic, how far the look of an answer gives the right one
-away: in how many questions the right answer is the only longest, in how many
-the only shortest, in how many it is at least 1.5 times as long as both
-others, and how many right answers and wrong answers hold a sweeping word
-such as "nur" or "immer". A topic past
-the limits (FAR_LONGER and the constants beside it) gets a warning and the
-build goes on, so that a writer can see a half-balanced topic in the program
-while rewording it; with --strict-balance, as the tests run it, a topic past
-the limits stops the run.
+It also prints, per topic and for the whole catalogue, how far the look of
+an answer gives the right one away: in how many questions the right answer is
+the only shortest, strictly the middle one in length (shorter than one wrong
+answer and longer than the other), or the only longest; in how many it is at
+least 1.5 times as long as both others; and how many right answers and wrong
+answers hold a sweeping word such as "nur" or "immer". A topic or catalogue
+past the limits (RANK_SHARE_TOPIC and the constants beside it) gets a warning
+and the build goes on, so that a writer can see a half-balanced topic in the
+program while rewording it; with --strict-balance, as the tests run it, a
+topic or catalogue past the limits stops the run.
 """
 
 import argparse
@@ -89,11 +90,24 @@ PROTECTION_FORMS = [
      re.compile("^Beachten Sie die lokalen Schutzbestimmungen$"), 3),
 ]
 # A candidate who cannot answer a question should gain nothing by picking the
-# longest answer, the shortest, or by avoiding the sweeping one. The limits
-# of one topic: the right answer is the only longest in at most a third of
-# its questions, the only shortest in at most a third (a rewrite that merely
-# shortens right answers trades one giveaway for another), and at least
-# FAR_LONGER times as long as both others in at most MAX_FAR_LONGER.
+# longest answer, the shortest, the one of middle length, or by avoiding the
+# sweeping one. A rewrite that merely shortens long right answers trades one
+# giveaway for another, and one that lifts them off both ends lands them in
+# the middle, so every length rank has its limit. Where the three lengths
+# differ, each rank would hold the right answer in a third of the questions
+# by chance; the right answer may hold one rank in at most RANK_SHARE_TOPIC
+# percent of a topic's questions and RANK_SHARE_ALL percent of the whole
+# catalogue's. The two ends, where a writer's habit shows first, stay within a
+# third of each topic. A right answer that ties with a wrong one holds no rank.
+RANK_SHARE_TOPIC = 45
+RANK_SHARE_ALL = 40
+# The ranks in report order: key, title, and how a message names it.
+RANKS = [("shortest", "only shortest", "the only shortest"),
+         ("middle", "strictly middle", "strictly the middle one in length"),
+         ("longest", "only longest", "the only longest")]
+EXTREMES = ("shortest", "longest")
+# And the right answer is at least FAR_LONGER times as long as both others in
+# at most MAX_FAR_LONGER questions of a topic.
 FAR_LONGER = 1.5
 MAX_FAR_LONGER = 1
 # Sweeping words, matched as whole words in any case. Their inflected forms
@@ -326,12 +340,12 @@ def sweeping(answer):
 
 
 def balance(blocks):
-    """Per topic: questions, right answer only longest, only shortest, at least
-    FAR_LONGER times as long as both others, right and wrong answers with a
-    sweeping word."""
+    """Per topic: questions, right answer only shortest, strictly middle, only
+    longest, at least FAR_LONGER times as long as both others, right and wrong
+    answers with a sweeping word."""
     rows = []
     for texts in blocks[:len(TOPIC_COUNTS)]:
-        row = {"questions": 0, "longest": 0, "shortest": 0, "far": 0,
+        row = {"questions": 0, "shortest": 0, "middle": 0, "longest": 0, "far": 0,
                "sweeping right": 0, "sweeping wrong": 0}
         for at in range(0, len(texts), 5):
             _, a, b, c, digit = texts[at:at + 5]
@@ -341,6 +355,8 @@ def balance(blocks):
             row["questions"] += 1
             row["longest"] += all(len(right) > len(wrong) for wrong in answers)
             row["shortest"] += all(len(right) < len(wrong) for wrong in answers)
+            shorter, longer = sorted(len(wrong) for wrong in answers)
+            row["middle"] += shorter < len(right) < longer
             row["far"] += all(len(right) >= FAR_LONGER * len(wrong) for wrong in answers)
             row["sweeping right"] += sweeping(right)
             row["sweeping wrong"] += sum(sweeping(wrong) for wrong in answers)
@@ -348,38 +364,55 @@ def balance(blocks):
     return rows
 
 
-# The columns of the report: title and key of the balance row.
-REPORT_COLUMNS = [("questions", "questions"), ("only longest", "longest"),
-                  ("only shortest", "shortest"), (f">= {FAR_LONGER} x both others", "far")]
+def total_row(rows):
+    return {key: sum(row[key] for row in rows) for key in rows[0]}
 
 
 def balance_report(rows):
-    """A table of the balance rows, one line per topic and one for all."""
+    """A table of the balance rows, one line per topic and one for all; each
+    length rank with its share of the questions."""
+    titles = [title for _, title, _ in RANKS] + [f">= {FAR_LONGER} x both others"]
     lines = ["make_catalogue: how the right answer stands out, per topic",
-             "  topic  " + "  ".join(title for title, _ in REPORT_COLUMNS)
-             + "  sweeping words right/wrong"]
-    total = {key: sum(row[key] for row in rows) for key in rows[0]}
-    named = [(str(topic), row) for topic, row in enumerate(rows, start=1)] + [("all", total)]
+             "  topic  questions  " + "  ".join(titles) + "  sweeping words right/wrong"]
+    named = [(str(topic), row) for topic, row in enumerate(rows, start=1)]
+    named.append(("all", total_row(rows)))
     for name, row in named:
-        cells = [f"{row[key]:{len(title)}}" for title, key in REPORT_COLUMNS]
-        lines.append(f"  {name:5}  " + "  ".join(cells)
+        cells = [f"{row[key]:{len(title) - 6}} ({100 * row[key] / row['questions']:3.0f} %)"
+                 for key, title, _ in RANKS]
+        cells.append(f"{row['far']:{len(titles[-1])}}")
+        lines.append(f"  {name:5}  {row['questions']:9}  " + "  ".join(cells)
                      + f"  {row['sweeping right']:13}/{row['sweeping wrong']}")
     return lines
+
+
+def topic_rank_limit(key, questions):
+    """In how many of a topic's questions the right answer may hold rank `key`."""
+    limit = questions * RANK_SHARE_TOPIC // 100
+    if key in EXTREMES:
+        limit = min(limit, questions // 3)
+    return limit
 
 
 def balance_problems(rows):
     problems = []
     for topic, row in enumerate(rows, start=1):
         name = f"questions_{topic}.txt"
-        for extreme in ("longest", "shortest"):
-            if row[extreme] > row["questions"] // 3:
-                problems.append(f"{name}: the right answer is the only {extreme} in {row[extreme]} of "
-                                f"{row['questions']} questions, at most {row['questions'] // 3} may be")
+        for key, _, named in RANKS:
+            limit = topic_rank_limit(key, row["questions"])
+            if row[key] > limit:
+                problems.append(f"{name}: the right answer is {named} in {row[key]} of "
+                                f"{row['questions']} questions, at most {limit} may be")
         if row["far"] > MAX_FAR_LONGER:
             problems.append(f"{name}: the right answer is at least {FAR_LONGER} times as long as "
                             f"both others in {row['far']} questions, at most {MAX_FAR_LONGER} may be")
-    right = sum(row["sweeping right"] for row in rows)
-    wrong = sum(row["sweeping wrong"] for row in rows)
+    total = total_row(rows)
+    for key, _, named in RANKS:
+        limit = total["questions"] * RANK_SHARE_ALL // 100
+        if total[key] > limit:
+            problems.append(f"all topics: the right answer is {named} in {total[key]} of "
+                            f"{total['questions']} questions, at most {limit} may be")
+    right = total["sweeping right"]
+    wrong = total["sweeping wrong"]
     if abs(right - wrong) > MAX_ABSOLUTE_GAP:
         problems.append(f"sweeping words stand in {right} right and {wrong} wrong answers, "
                         f"the numbers may differ by at most {MAX_ABSOLUTE_GAP}")
@@ -435,6 +468,8 @@ def main():
         rows = balance(blocks)
         problems = balance_problems(rows)
         if problems and arguments.strict_balance:
+            # The table shows the writer where to reword.
+            print("\n".join(balance_report(rows)))
             raise CatalogueError("\nmake_catalogue: ".join(problems))
         size = write_outputs(blocks, arguments.out)
     except CatalogueError as error:

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/catalogue_blocks.h"
@@ -471,24 +472,51 @@ TEST(CatalogueCheckerTest, BrokenRecordsStopTheBuildWithTheirPlace) {
   }
 }
 
-// A topic 5 whose 15 records, with the topic's 6 a and 9 c, each put
-// `right` on the right answer and `wrong` on the two others.
-std::string TopicFive(const std::string& right, const std::string& wrong) {
+// The records of each topic and how many of them have the right answer a, b
+// and c, in the order the source lists them (all a first, then b, then c).
+struct TopicShape {
+  int a, b, c;
+};
+const TopicShape kTopicShapes[kTopicCount + 1] = {
+    {0, 0, 0}, {8, 3, 5}, {6, 7, 2}, {7, 5, 3}, {3, 6, 7}, {6, 0, 9}, {4, 7, 4}};
+
+// A source file of topic `k` with its right letters; its first `telling`
+// records put `right` on the right answer, `wrong` on the first other and
+// `otherWrong` on the second, the rest three answers of the same length, which
+// tell nothing.
+std::string Topic(int k, int telling, const std::string& right, const std::string& wrong,
+                  const std::string& otherWrong) {
+  const TopicShape shape = kTopicShapes[k];
   std::string text;
-  for (int r = 1; r <= 15; ++r) {
-    const bool a = r <= 6;
+  for (int r = 1; r <= shape.a + shape.b + shape.c; ++r) {
+    const int rightAt = r <= shape.a ? 0 : r <= shape.a + shape.b ? 1 : 2;
+    std::string answers[3] = {"Gleich", "Gleich", "Gleich"};
+    if (r <= telling) {
+      answers[rightAt] = right;
+      answers[rightAt == 0 ? 1 : 0] = wrong;
+      answers[rightAt == 2 ? 1 : 2] = otherWrong;
+    }
     text += "question \"Frage " + std::to_string(r) + "?\"\n";
-    text += "a \"a) " + (a ? right : wrong) + "\"\n";
-    text += "b \"b) " + wrong + "\"\n";
-    text += "c \"c) " + (a ? wrong : right) + "\"\n";
-    text += std::string("right \"") + (a ? "1" : "3") + "\"\n\n";
+    for (int at = 0; at < 3; ++at) {
+      const char letter = static_cast<char>('a' + at);
+      text += std::string(1, letter) + " \"" + letter + ") " + answers[at] + "\"\n";
+    }
+    text += "right \"" + std::to_string(rightAt + 1) + "\"\n\n";
   }
   return text;
 }
 
-// The candidate who picks the longest or the shortest answer, or shuns the
-// sweeping one, must gain nothing. The committed catalogue stays within the
-// limits; a topic past them warns in the build and fails the strict run.
+// A topic 5 whose 15 records each put `right` on the right answer and
+// `wrong` on the two others.
+std::string TopicFive(const std::string& right, const std::string& wrong) {
+  return Topic(5, 15, right, wrong, wrong);
+}
+
+// The candidate who picks the longest, the shortest or the middle answer, or
+// shuns the sweeping one, must gain nothing. The committed catalogue stays
+// within the limits; a topic past them warns in the build and fails the
+// strict run, and so does a catalogue whose topics each stay just within
+// them but add up past the limit of the whole.
 TEST(CatalogueCheckerTest, TheLookOfAnAnswerGivesNothingAway) {
   const CheckerResult committed = RunCheckerOnChangedCopy("", "", "", "--strict-balance");
   EXPECT_EQ(committed.status, 0) << committed.output;
@@ -496,32 +524,57 @@ TEST(CatalogueCheckerTest, TheLookOfAnAnswerGivesNothingAway) {
       << committed.output;
   EXPECT_EQ(committed.output.find("warning"), std::string::npos) << committed.output;
 
+  // Each topic in `topics` replaces its source file; `spared`, if given,
+  // must not show in the messages.
   struct Case {
     const char* what;
-    std::string topic;
+    std::vector<std::pair<int, std::string>> topics;
     const char* message;
+    const char* spared = nullptr;
   };
+  // Seven of 16 and six of 15 questions are just within a topic's limit.
+  std::vector<std::pair<int, std::string>> middleInEveryTopic;
+  for (int k = 1; k <= kTopicCount; ++k) {
+    const int telling = kQuestionsPerTopic[k] == 16 ? 7 : 6;
+    middleInEveryTopic.emplace_back(
+        k, Topic(k, telling, "Mittellang", "Kurz", "Eine recht lange Antwort"));
+  }
   const Case cases[] = {
       {"the right answer always the longest",
-       TopicFive("Eine deutlich ausführlichere Antwort", "Eine Antwort"),
+       {{5, TopicFive("Eine deutlich ausführlichere Antwort", "Eine Antwort")}},
        "questions_5.txt: the right answer is the only longest in 15 of 15 questions, at most 5"},
-      {"the right answer always the shortest", TopicFive("Kurz", "Eine Antwort"),
+      {"the right answer always the shortest",
+       {{5, TopicFive("Kurz", "Eine Antwort")}},
        "questions_5.txt: the right answer is the only shortest in 15 of 15 questions, at most 5"},
+      {"the right answer always of middle length",
+       {{5, Topic(5, 15, "Eine Antwort", "Kurz", "Eine längere Antwort")}},
+       "questions_5.txt: the right answer is strictly the middle one in length in 15 of 15 "
+       "questions, at most 6"},
+      {"the right answer of middle length in nearly half of every topic", middleInEveryTopic,
+       "all topics: the right answer is strictly the middle one in length in 38 of 92 "
+       "questions, at most 36",
+       "questions_"},
       {"the right answer far longer than both others",
-       TopicFive("Eine sehr viel ausführlichere Antwort", "Kurz"),
+       {{5, TopicFive("Eine sehr viel ausführlichere Antwort", "Kurz")}},
        "questions_5.txt: the right answer is at least 1.5 times as long as both others in 15"},
-      {"sweeping words, inflected too, only in wrong answers", TopicFive("Meistens", "Bei jedem"),
-       "sweeping words stand in"},
+      {"sweeping words, inflected too, only in wrong answers",
+       {{5, TopicFive("Meistens", "Bei jedem")}}, "sweeping words stand in"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const auto writeTopic = [&](const fs::path& source) {
-      std::ofstream(source / "questions_5.txt", std::ios::binary) << c.topic;
+      for (const auto& [k, text] : c.topics) {
+        std::ofstream(source / ("questions_" + std::to_string(k) + ".txt"), std::ios::binary)
+            << text;
+      }
       return true;
     };
     const CheckerResult strict = RunChecker(writeTopic, "--strict-balance");
     EXPECT_NE(strict.status, 0);
     EXPECT_NE(strict.output.find(c.message), std::string::npos) << strict.output;
+    if (c.spared != nullptr) {
+      EXPECT_EQ(strict.output.find(c.spared), std::string::npos) << strict.output;
+    }
     const CheckerResult build = RunChecker(writeTopic);
     EXPECT_EQ(build.status, 0) << build.output;
     EXPECT_NE(build.output.find(std::string("warning: ") + c.message), std::string::npos)
