@@ -40,9 +40,18 @@ void MakeNameList() {
 
 int SelectedSpecies() { return gNameListMade ? GetGadgetValue(kNameList) : -1; }
 
+// The species whose picture image 3 holds since this visit decoded it; 0
+// before the first drawing. Every pick and every notification of the list
+// draws the screen again for the same species: its picture stays as it is,
+// neither decoded nor painted anew.
+int gPictureOf = 0;
+
 void DrawSpecies() {
   PictureRequest = CurrentItem;
-  LoadSpeciesPicture();
+  if (gPictureOf != CurrentItem) {
+    LoadSpeciesPicture();
+    gPictureOf = CurrentItem;
+  }
 
   const TextRow& row = SpeciesRow(CurrentItem);
   // Every species picture is at most 500 x 300; the view takes its size.
@@ -69,6 +78,8 @@ void SpeciesQuiz() {
   ItemLimit = static_cast<std::int8_t>(SpeciesCount);
   ChooseRandomStartItem();
   gNameListMade = false;
+  // Another screen may have put another picture into image 3 meanwhile.
+  gPictureOf = 0;
   RunTrainerScreen({.caption = "Artenkenntnis lernen",
                     .onOpen = MakeNameList,
                     .draw = DrawSpecies,

@@ -1,8 +1,9 @@
 #!/bin/bash
 # Runs program_benchmark twice: on Qt's offscreen platform, and on a real X
-# display of its own (Xvfb with openbox, Qt on xcb), where every gadget shown
-# under the pointer costs a question to the X server. Both displays are
-# 1280 x 1024. The benchmark places the pointer on the button it clicks.
+# display of its own (Xvfb with openbox, Qt on xcb), where every click comes
+# from the X server (XTEST) and every drawing is timed until the server has
+# drawn it. Both displays are 1280 x 1024. The benchmark rests the pointer on
+# the button it clicks.
 #
 # Usage: tools/benchmark.sh [build folder] [repetitions]
 #   build folder: where program_benchmark and bare_window were built

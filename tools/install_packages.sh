@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(build-essential cmake python3 qt6-base-dev libopenal-dev libjpeg62-turbo-dev
           fonts-liberation2 xdg-utils libpulse0 libasound2)
 if [ "${1:-}" = test ]; then
-  packages+=(libgtest-dev xvfb xdotool openbox wmctrl x11-apps
+  packages+=(libgtest-dev libxtst-dev xvfb xdotool openbox wmctrl x11-apps
              x11-utils imagemagick sox desktop-file-utils appstream
              clang libclang-rt-14-dev llvm)  # the checked build: sanitizers, libFuzzer, symbolizer
 fi

@@ -1,8 +1,9 @@
 // The yardstick of the start-up and memory figures: a bare Qt Widgets
 // program that opens one 800 x 600 window with 24 push buttons, about what
 // the main menu shows, and nothing else. Run by program_benchmark, which
-// reads one line from it: the moment the window was painted (steady clock,
-// nanoseconds) and the peak resident memory so far in kB. Then it ends
+// reads one line from it: the moment the window was on the screen (steady
+// clock, nanoseconds; on X after the server has drawn it, as for the
+// measured program) and the peak resident memory so far in kB. Then it ends
 // without tearing anything down, as the measured program's child does.
 #include <QApplication>
 #include <QPushButton>
@@ -25,9 +26,10 @@ int main(int argc, char** argv) {
     auto* button = new QPushButton(QString("Knopf %1").arg(i + 1), &window);
     button->setGeometry(40 + 260 * (i / 8), 50 + 50 * (i % 8), 200, 40);
   }
+  const DrawingWatch watch;
   window.show();
-  PaintWhenExposed(&window);
-  std::printf("%lld 0 %ld\n", static_cast<long long>(SteadyNanoseconds()), PeakResidentKilobytes());
+  const long long shown = ShownMoment(&window, watch);
+  std::printf("%lld 0 %ld\n", shown, PeakResidentKilobytes());
   std::fflush(stdout);
   _exit(0);
 }

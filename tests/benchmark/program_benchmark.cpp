@@ -3,23 +3,26 @@
 // a busy machine weighs on both alike. Only the ratios compare across
 // machines.
 //
-//   drawings   one action on each trainer screen, from the event to the next
-//              wait with the window painted, the pointer resting on the
-//              clicked button; against a bare libjpeg decode (the gallery:
-//              of the picture it shows; the others: of one species picture)
-//   start-up   from exec to the main menu painted, less the splash pauses
-//              and the time the two notices wait for their answer; against
+//   drawings   one action on each trainer screen: from the press of a real
+//              click (through the X server, or offscreen at the window) on
+//              the button the pointer rests on, to the moment the screen is
+//              drawn (on X: the server's answer to a round trip after the
+//              last picture Qt sent it); against a bare libjpeg decode (the
+//              gallery: of the picture it shows; the others: of one species
+//              picture)
+//   start-up   from exec to the main menu drawn, less the splash pauses and
+//              the time each notice, drawn, waits for its answer; against
 //              bare_window, a bare Qt program with one 800 x 600 window and
 //              24 buttons
 //   memory     peak resident memory at the main menu, against bare_window;
-//              resident memory after 20 visits of each screen against after
-//              its first
+//              resident memory over 60 visits of each screen, every step a
+//              click
 //
 // tools/benchmark.sh runs it offscreen and on an X display of its own; see
 // the README. Arguments: [repetitions [drawing case]]: starts per case
 // (default 20; ten times as many drawings), and the name of one drawing case,
-// or start-up, to measure alone. --start-up-child is how it runs itself as the measured
-// program.
+// or start-up, to measure alone. --start-up-child is how it runs itself as
+// the measured program.
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
@@ -46,6 +50,7 @@
 #include <jpeglib.h>
 
 #include "benchmark/measure.h"
+#include "benchmark/window_input.h"
 #include "content/embedded.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
@@ -54,6 +59,7 @@
 #include "shell/screens.h"
 #include "shell/startup.h"
 #include "shell/state.h"
+#include "species_gear/gear_tables.h"
 
 namespace {
 
@@ -121,164 +127,294 @@ double TimedBareDecode(const EmbeddedFile& file) {
 
 EmbeddedFile SpeciesFile(int species) { return FindEmbeddedFile(SpeciesTable[species][1]); }
 
+// ---- Playing clicks on a screen ----------------------------------------------
+
+// What the benchmark watches and clicks with, for the whole run.
+struct Hand {
+  DrawingWatch drawing;
+  ClickWatch clicks;
+  WindowInput input;
+};
+
+// Finds where one click goes, at the moment it is made: a click may depend
+// on what the one before it showed (an entry of the list it opened).
+using Aim = std::function<Target()>;
+
+// One action of the candidate is one click or a few (a list opened, then an
+// entry picked); only its last click is measured.
+using Action = std::function<std::vector<Aim>(int)>;
+
+constexpr int kWarmUp = 5;
+
+// Plays actions on the screen that is running, from its wait hook: for each
+// click the pointer is moved onto the target and comes to rest, the program
+// takes what the motion brought, and then the button goes down and up. Each
+// click is complete when the program has drawn all it caused and waits
+// again. Then the next click, and after the last action window 1 is asked to
+// close.
+class Player {
+ public:
+  Player(Hand& hand, Action action, int count) : hand_(hand), action_(std::move(action)), count_(count) {
+    wake_.setSingleShot(true);
+  }
+
+  // Measures the last click of each action after the first kWarmUp, each
+  // just after one yardstick.
+  void Measure(std::function<double()> yardstick, Samples* drawings, Samples* yardsticks) {
+    yardstick_ = std::move(yardstick);
+    drawings_ = drawings;
+    yardsticks_ = yardsticks;
+  }
+
+  // Runs `screen` with the clicks played in its waits.
+  void Run(void (*screen)()) {
+    clicks_ = action_(0);
+    SetWaitHook([this] { Step(); });
+    screen();
+    SetWaitHook(nullptr);
+  }
+
+  const std::string& failure() const { return failure_; }
+
+ private:
+  enum class Phase { kAim, kFire, kClicked, kDone };
+
+  bool Timed() const { return drawings_ != nullptr && click_ + 1 == clicks_.size(); }
+  bool Counted() const { return done_ >= kWarmUp; }
+
+  void Fail(const std::string& why) {
+    failure_ = why;
+    phase_ = Phase::kDone;
+    RequestWindowClose(ScreenWindow);
+  }
+
+  void Step() {
+    switch (phase_) {
+      case Phase::kDone:
+        return;
+      case Phase::kClicked:
+        if (!hand_.clicks.released()) {
+          // The program blocks in its wait until the server's events come;
+          // so does the benchmark.
+          if (!wake_.isActive()) return Fail("a click brought no release");
+          QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+          return;
+        }
+        {
+          const long long drawn = DrawnMoment(hand_.drawing);
+          wake_.stop();
+          if (hand_.clicks.pressed() != target_.widget) {
+            const auto name = [](QWidget* w) { return w ? w->metaObject()->className() : "nothing"; };
+            return Fail(std::string("a press went to ") + name(hand_.clicks.pressed()) +
+                        " instead of the " + name(target_.widget) + " aimed at");
+          }
+          if (Timed() && Counted()) drawings_->Add(Milliseconds(drawn - pressed_));
+        }
+        if (++click_ == clicks_.size()) {
+          if (++done_ == count_) {
+            phase_ = Phase::kDone;
+            RequestWindowClose(ScreenWindow);
+            return;
+          }
+          clicks_ = action_(done_);
+          click_ = 0;
+        }
+        [[fallthrough]];
+      case Phase::kAim:
+        target_ = clicks_[click_]();
+        if (!hand_.input.PointAt(target_)) return Fail("the pointer did not come to rest on a target");
+        // What the motion brought (a crossing, a mouse move event of the
+        // window) is the program's to take before the click.
+        phase_ = Phase::kFire;
+        return;
+      case Phase::kFire:
+        if (!target_.Pointed()) {
+          phase_ = Phase::kAim;
+          return;
+        }
+        if (Timed()) {
+          const double yardstick = yardstick_();
+          if (Counted()) yardsticks_->Add(yardstick);
+        }
+        hand_.clicks.Reset();
+        wake_.start(5000);
+        phase_ = Phase::kClicked;
+        pressed_ = SteadyNanoseconds();
+        hand_.input.Click(target_);
+        return;
+    }
+  }
+
+  Hand& hand_;
+  Action action_;
+  int count_;
+  std::function<double()> yardstick_;
+  Samples* drawings_ = nullptr;
+  Samples* yardsticks_ = nullptr;
+  // Ends a wait for a release that never comes.
+  QTimer wake_;
+
+  Phase phase_ = Phase::kAim;
+  int done_ = 0;
+  std::vector<Aim> clicks_;
+  std::size_t click_ = 0;
+  Target target_;
+  long long pressed_ = 0;
+  std::string failure_;
+};
+
 // ---- Drawings ----------------------------------------------------------------
 
-// Puts the pointer on the middle of a gadget of window 1, as the candidate's
-// hand rests on the button it clicks, and lets the window system's crossing
-// events arrive.
-void PointAt(int id) {
-  QWidget* gadget = FindGadget(ScreenWindow, id);
-  if (gadget == nullptr) return;
-  QCursor::setPos(gadget->mapToGlobal(gadget->rect().center()));
-  const long long until = SteadyNanoseconds() + 50'000'000;
-  while (SteadyNanoseconds() < until) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    usleep(1000);
-  }
+// Ids the screens share: the bottom row of the gallery and the question
+// screens, that of the quiz and the gear screens, the quiz's name list.
+constexpr int kQuestionPrevious = 15, kQuestionNext = 16;
+constexpr int kPrevious = 30, kNext = 31;
+constexpr int kNameList = 42;
+
+Aim Button(int id) {
+  return [id] { return GadgetTarget(ScreenWindow, id); };
 }
+
+Action Clicks(int id) {
+  return [id](int) { return std::vector<Aim>{Button(id)}; };
+}
+
+// Paging that stops at both ends goes forward to the last item and back.
+Action ToAndFro(int previous, int next) {
+  auto id = std::make_shared<int>(next);
+  return [previous, next, id](int) {
+    return std::vector<Aim>{[previous, next, id] {
+      if (CurrentItem >= ItemLimit) *id = previous;
+      if (CurrentItem <= 1) *id = next;
+      return GadgetTarget(ScreenWindow, *id);
+    }};
+  };
+}
+
+// A pick: a click on drop-down list `list` opens it, a click on an entry
+// picks it. The entry is the n-th (wrapping) of those the open list shows
+// without scrolling, past the empty one at its top.
+std::vector<Aim> Pick(int list, int n) {
+  const Aim entry = [list, n]() -> Target {
+    auto* box = dynamic_cast<QComboBox*>(FindGadget(ScreenWindow, list));
+    if (box == nullptr || !box->view()->isVisible()) return {};
+    QPointer<QAbstractItemView> view = box->view();
+    std::vector<int> rows;
+    for (int row = 1; row < box->count(); ++row) {
+      const QRect place = view->visualRect(box->model()->index(row, box->modelColumn()));
+      if (view->viewport()->rect().contains(place)) rows.push_back(row);
+    }
+    if (rows.empty()) return {};
+    const int row = rows[n % rows.size()];
+    const QRect place = view->visualRect(box->model()->index(row, box->modelColumn()));
+    // The open list follows the pointer: the entry under it is the current.
+    return {view->viewport(), place.center(),
+            [view, row] { return view && view->isVisible() && view->currentIndex().row() == row; }};
+  };
+  return {Button(list), entry};
+}
+
+enum class Goal { kNone, kGallery, kOneMillisecond };
 
 struct DrawingCase {
   const char* name;
   void (*screen)();
-  int pointedButton;
-  bool hasPicture;
-  // Queues the next action; gets the number of the action from 0.
-  std::function<void(int)> act;
-  // The yardstick taken before each action, in ms.
+  Goal goal;
+  Action action;
+  // The yardstick taken before each measured click, in ms.
   std::function<double()> yardstick;
 };
-
-constexpr int kWarmUp = 5;
-
-// Runs the case's screen once and plays `count` actions, each preceded by one
-// yardstick, from one idle wait to the next.
-void Measure(const DrawingCase& c, int count, Samples& drawings, Samples& yardsticks) {
-  int step = 0;
-  long long posted = 0;
-  SetWaitHook([&] {
-    const long long now = SteadyNanoseconds();
-    if (posted != 0 && step > kWarmUp) drawings.Add(Milliseconds(now - posted));
-    posted = 0;
-    if (step == 0) PointAt(c.pointedButton);
-    if (step >= count + kWarmUp) {
-      RequestWindowClose(ScreenWindow);
-      return;
-    }
-    const double yardstick = c.yardstick();
-    if (step >= kWarmUp) yardsticks.Add(yardstick);
-    ++step;
-    c.act(step - 1);
-    posted = SteadyNanoseconds();
-  });
-  c.screen();
-  SetWaitHook(nullptr);
-}
-
-int EntryCount(int list) {
-  auto* box = dynamic_cast<QComboBox*>(FindGadget(ScreenWindow, list));
-  return box ? box->count() : 0;
-}
-
-// Ids the screens share: the bottom row of the gallery and the question
-// screens, that of the quiz and the gear screens, their first list.
-constexpr int kQuestionPrevious = 15, kQuestionNext = 16;
-constexpr int kPrevious = 30, kNext = 31;
-constexpr int kFirstList = 42;
-
-// Paging that stops at both ends goes forward to the last item and back.
-std::function<void(int)> ToAndFro(int previous, int next) {
-  auto step = std::make_shared<int>(next);
-  return [previous, next, step](int) {
-    if (CurrentItem >= ItemLimit) *step = previous;
-    if (CurrentItem <= 1) *step = next;
-    PostGadgetEvent(ScreenWindow, *step);
-  };
-}
 
 std::vector<DrawingCase> DrawingCases() {
   const EmbeddedFile onePicture = SpeciesFile(1);
   const auto oneDecode = [onePicture] { return TimedBareDecode(onePicture); };
-  const auto post = [](int id) { return [id](int) { PostGadgetEvent(ScreenWindow, id); }; };
   return {
-      {"gallery page turn", SpeciesGallery, kQuestionNext, true, post(kQuestionNext),
+      {"gallery page turn", SpeciesGallery, Goal::kGallery, Clicks(kQuestionNext),
        // The picture the next drawing shows.
        [] { return TimedBareDecode(SpeciesFile(CurrentItem % SpeciesCount + 1)); }},
-      {"browse page turn", BrowseTopic1, kQuestionNext, true,
+      {"browse page turn", BrowseTopic1, Goal::kOneMillisecond,
        ToAndFro(kQuestionPrevious, kQuestionNext), oneDecode},
-      {"learn page turn", LearnTopic1, kQuestionNext, false, post(kQuestionNext), oneDecode},
-      {"quiz page turn", SpeciesQuiz, kNext, true, post(kNext), oneDecode},
-      {"quiz pick", SpeciesQuiz, kFirstList, true,
-       [](int n) {
-         const int names = EntryCount(kFirstList) - 1;
-         SetGadgetValue(kFirstList, names > 0 ? 1 + n % names : 0);
-         PostGadgetEvent(ScreenWindow, kFirstList);
-       },
+      {"learn page turn", LearnTopic1, Goal::kOneMillisecond, Clicks(kQuestionNext), oneDecode},
+      {"quiz page turn", SpeciesQuiz, Goal::kNone, Clicks(kNext), oneDecode},
+      {"quiz pick", SpeciesQuiz, Goal::kOneMillisecond, [](int n) { return Pick(kNameList, n); },
        oneDecode},
-      {"gear display page turn", BrowseGear, kNext, false, ToAndFro(kPrevious, kNext), oneDecode},
-      {"gear test pick", LearnGear, kFirstList, true,
-       [](int n) {
-         const int list = kFirstList + n % 15;
-         const int entries = EntryCount(list) - 1;
-         SetGadgetValue(list, entries > 0 ? 1 + (n / 15) % entries : 0);
-         PostGadgetEvent(ScreenWindow, list);
-       },
+      {"gear display page turn", BrowseGear, Goal::kOneMillisecond, ToAndFro(kPrevious, kNext),
        oneDecode},
-      {"gear test task change", LearnGear, kNext, true, post(kNext), oneDecode},
+      {"gear test pick", LearnGear, Goal::kOneMillisecond,
+       [](int n) { return Pick(kGearTestRows[n % kGearItemCount].listId, n / kGearItemCount); },
+       oneDecode},
+      {"gear test task change", LearnGear, Goal::kOneMillisecond, Clicks(kNext), oneDecode},
   };
 }
 
-void ReportDrawings(int count, bool onX, const std::string& only) {
-  std::printf("\n== drawings: %d actions per case, each after one yardstick decode ==\n", count);
+std::string GoalText(Goal goal, bool onX, double median, double ratioMedian) {
+  char text[64] = "-";
+  if (goal == Goal::kGallery) {
+    const double limit = onX ? 1.25 : 1.15;
+    std::snprintf(text, sizeof text, "median <= %.2fx: %s", limit, Verdict(ratioMedian <= limit));
+  } else if (goal == Goal::kOneMillisecond) {
+    std::snprintf(text, sizeof text, "median <= 1 ms: %s", Verdict(median <= 1.0));
+  }
+  return text;
+}
+
+void ReportDrawings(Hand& hand, int count, bool onX, const std::string& only) {
+  std::printf("\n== drawings: %d clicks per case, each after one yardstick decode ==\n", count);
   std::printf("%-24s %9s %9s %9s %9s %8s %8s  %s\n", "case", "min ms", "median", "yard min",
               "median", "x min", "x median", "goal");
   for (const DrawingCase& c : DrawingCases()) {
     if (!only.empty() && only != c.name) continue;
     Samples drawings, yardsticks;
-    Measure(c, count, drawings, yardsticks);
+    Player player(hand, c.action, count + kWarmUp);
+    player.Measure(c.yardstick, &drawings, &yardsticks);
+    player.Run(c.screen);
+    if (!player.failure().empty()) {
+      std::printf("%-24s failed after %zu clicks: %s\n", c.name, drawings.values.size(),
+                  player.failure().c_str());
+      continue;
+    }
     const double ratioMin = drawings.Min() / yardsticks.Min();
     const double ratioMedian = drawings.Median() / yardsticks.Median();
-    std::string goal = "-";
-    if (c.screen == SpeciesGallery) {
-      const double limit = onX ? 1.25 : 1.15;
-      char text[64];
-      std::snprintf(text, sizeof text, "median <= %.2fx: %s", limit, Verdict(ratioMedian <= limit));
-      goal = text;
-    } else if (!c.hasPicture) {
-      goal = std::string("median <= 1 ms: ") + Verdict(drawings.Median() <= 1.0);
-    }
     std::printf("%-24s %9.3f %9.3f %9.3f %9.3f %8.2f %8.2f  %s\n", c.name, drawings.Min(),
                 drawings.Median(), yardsticks.Min(), yardsticks.Median(), ratioMin, ratioMedian,
-                goal.c_str());
+                GoalText(c.goal, onX, drawings.Median(), ratioMedian).c_str());
     std::fflush(stdout);
   }
 }
 
 // ---- Memory over many visits -------------------------------------------------
 
+// Resident memory may grow while a screen is visited the first times (caches
+// of fonts and glyphs fill), and the allocator takes memory in steps of up to
+// a few hundred kB now and then. A growth that goes on shows in every stretch
+// of 20 visits, a step in one: the goal is that of the two stretches from
+// the 20th visit to the 40th and from the 40th to the 60th, one grows by at
+// most this, about 3 kB a visit, less than one gadget or picture kept.
+constexpr long kGrowthToleranceKilobytes = 64;
+
 struct VisitCase {
   const char* name;
   std::int8_t code;
-  int actions;  // page turns (id 31 or 16) before leaving
+  int turns;  // page turns (a click on id 31 or 16) before leaving
   int nextId;
 };
 
 // One visit: the screen is opened through the dispatcher's table, paged
-// `actions` times and left.
-void Visit(const VisitCase& v) {
-  int step = 0;
-  SetWaitHook([&] {
-    if (step++ < v.actions) {
-      PostGadgetEvent(ScreenWindow, v.nextId);
-    } else {
-      PostGadgetEvent(ScreenWindow, LeaveButton);
-    }
-  });
+// `turns` times and left, every step a click.
+bool Visit(Hand& hand, const VisitCase& v) {
+  Player player(hand,
+                [v](int n) { return std::vector<Aim>{Button(n < v.turns ? v.nextId : LeaveButton)}; },
+                v.turns + 1);
   NextScreen = v.code;
-  RunScreen();
-  SetWaitHook(nullptr);
+  player.Run([] { RunScreen(); });
+  if (!player.failure().empty()) {
+    std::printf("%-18s failed: %s\n", v.name, player.failure().c_str());
+    return false;
+  }
+  return true;
 }
 
-void ReportVisits() {
+void ReportVisits(Hand& hand) {
   const VisitCase cases[] = {
       {"main menu", kMainMenu, 0, 0},
       {"options", kOptions, 0, 0},
@@ -289,26 +425,28 @@ void ReportVisits() {
       {"gear display", kBrowseGear, 10, kNext},
       {"gear self-test", kLearnGear, 10, kNext},
   };
-  std::printf("\n== memory: resident kB after 20 visits of each screen against after the first ==\n");
-  std::printf("(after 40: whether a growth goes on or stops)\n");
-  std::printf("%-18s %10s %10s %10s %10s  %s\n", "screen", "after 1", "after 20", "growth",
-              "after 40", "goal");
+  std::printf("\n== memory: resident kB after 1, 20, 40 and 60 visits of each screen ==\n");
+  std::printf("%-18s %9s %9s %9s %9s %9s %9s  %s\n", "screen", "after 1", "after 20", "after 40",
+              "after 60", "20 to 40", "40 to 60", "goal");
   for (const VisitCase& v : cases) {
-    Visit(v);
-    const long first = ResidentKilobytes();
-    for (int i = 1; i < 20; ++i) Visit(v);
-    const long twentieth = ResidentKilobytes();
-    for (int i = 20; i < 40; ++i) Visit(v);
-    const long fortieth = ResidentKilobytes();
-    std::printf("%-18s %10ld %10ld %10ld %10ld  no growth: %s\n", v.name, first, twentieth,
-                twentieth - first, fortieth, Verdict(twentieth - first <= 0));
+    long resident[4] = {};
+    bool ok = true;
+    for (int visit = 1, mark = 0; visit <= 60 && ok; ++visit) {
+      ok = Visit(hand, v);
+      if (visit == 1 || visit % 20 == 0) resident[mark++] = ResidentKilobytes();
+    }
+    if (!ok) continue;
+    const long growth1 = resident[2] - resident[1], growth2 = resident[3] - resident[2];
+    std::printf("%-18s %9ld %9ld %9ld %9ld %9ld %9ld  one <= %ld kB: %s\n", v.name, resident[0],
+                resident[1], resident[2], resident[3], growth1, growth2, kGrowthToleranceKilobytes,
+                Verdict(std::min(growth1, growth2) <= kGrowthToleranceKilobytes));
     std::fflush(stdout);
   }
 }
 
 // ---- Start-up ----------------------------------------------------------------
 
-// What one start reports: the moment its window was painted, the time it
+// What one start reports: the moment its window was drawn, the time it
 // waited that is not its own work, its peak resident memory.
 struct StartReport {
   double ownMs = 0;
@@ -339,11 +477,11 @@ StartReport Start(const std::string& program, const char* argument) {
   close(pipeEnds[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  long long painted = 0, waited = 0;
+  long long drawn = 0, waited = 0;
   long peak = 0;
   StartReport report;
-  if (std::sscanf(line.c_str(), "%lld %lld %ld", &painted, &waited, &peak) == 3) {
-    report.ownMs = Milliseconds(painted - started - waited);
+  if (std::sscanf(line.c_str(), "%lld %lld %ld", &drawn, &waited, &peak) == 3) {
+    report.ownMs = Milliseconds(drawn - started - waited);
     report.peakKilobytes = peak;
     report.ok = true;
   }
@@ -380,47 +518,73 @@ void ReportStartUp(const std::string& self, const std::string& bare, int count) 
 }
 
 // The measured program's start, as the candidate meets it, except that the
-// splash's pauses do not sleep and the two notices are answered as soon as
-// they are shown (Yes to the licence, OK to the link notice). Prints the
-// moment the main menu was painted, the time the notices waited, and the
-// peak resident memory, then ends at once.
+// splash's pauses do not sleep and each notice is answered (Yes to the
+// licence, OK to the link notice) by a click as soon as the notice is drawn.
+// Prints the moment the main menu was drawn, the time the drawn notices
+// waited for their click, and the peak resident memory, then ends at once.
 long long gNoticesWaited = 0;
-long long gNoticeShown = 0;
+
+Hand& ChildHand() {
+  static Hand* hand = new Hand;
+  return *hand;
+}
+
+// Clicks the notice's answer once the notice is on the screen. The time from
+// then to the press is the candidate's, not the program's.
+void AnswerWhenDrawn(QDialog* box) {
+  Hand& hand = ChildHand();
+  const long long drawn = ShownMoment(box, hand.drawing);
+  QPushButton* answer = nullptr;
+  for (QPushButton* button : box->findChildren<QPushButton*>()) {
+    if (button->text() == "&Ja" || (answer == nullptr && button->text() == "OK")) answer = button;
+  }
+  if (answer == nullptr) return;
+  // Offscreen the crossing into a modal box does not reach its buttons, so
+  // the pointer counts as resting on the answer when the answer lies under
+  // it.
+  const Target target{answer, answer->rect().center(),
+                      [answer] { return QApplication::widgetAt(QCursor::pos()) == answer; }};
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    if (!hand.input.PointAt(target)) continue;
+    hand.clicks.Reset();
+    const long long pressed = SteadyNanoseconds();
+    hand.input.Click(target);
+    const long long deadline = pressed + 5'000'000'000LL;
+    while (!hand.clicks.released() && SteadyNanoseconds() < deadline) HandleEventsFor(1);
+    if (hand.clicks.pressed() == answer) {
+      gNoticesWaited += pressed - drawn;
+      return;
+    }
+  }
+}
 
 class NoticeAnswerer : public QObject {
  protected:
   bool eventFilter(QObject* receiver, QEvent* event) override {
-    auto* box = qobject_cast<QDialog*>(receiver);
-    if (box && event->type() == QEvent::Show) {
-      gNoticeShown = SteadyNanoseconds();
-      QTimer::singleShot(0, box, [box] {
-        QPushButton* answer = nullptr;
-        for (QPushButton* button : box->findChildren<QPushButton*>()) {
-          if (button->text() == "&Ja" || (answer == nullptr && button->text() == "OK")) {
-            answer = button;
-          }
-        }
-        gNoticesWaited += SteadyNanoseconds() - gNoticeShown;
-        if (answer) answer->click();
-      });
+    if (event->type() == QEvent::Show) {
+      if (auto* box = qobject_cast<QDialog*>(receiver)) {
+        QPointer<QDialog> shown = box;
+        QTimer::singleShot(0, box, [shown] {
+          if (shown) AnswerWhenDrawn(shown);
+        });
+      }
     }
     return false;
   }
 };
 
+// Runs when the program makes its QApplication.
+void WatchForNotices() { QCoreApplication::instance()->installEventFilter(new NoticeAnswerer); }
+
 [[noreturn]] void StartUpChild() {
   // A start that never reaches its menu ends here, and the benchmark says so.
   alarm(120);
-  SetPauseHandler([](int) {
-    static NoticeAnswerer* answerer = nullptr;
-    if (answerer == nullptr && qApp != nullptr) {
-      answerer = new NoticeAnswerer;
-      qApp->installEventFilter(answerer);
-    }
-  });
+  qAddPreRoutine(WatchForNotices);
+  SetPauseHandler([](int) {});
   SetWaitHook([] {
-    if (QWidget* menu = FindWindowWidget(ScreenWindow)) PaintWhenExposed(menu);
-    std::printf("%lld %lld %ld\n", SteadyNanoseconds(), gNoticesWaited, PeakResidentKilobytes());
+    QWidget* menu = FindWindowWidget(ScreenWindow);
+    const long long drawn = menu ? ShownMoment(menu, ChildHand().drawing) : SteadyNanoseconds();
+    std::printf("%lld %lld %ld\n", drawn, gNoticesWaited, PeakResidentKilobytes());
     std::fflush(stdout);
     _exit(0);
   });
@@ -476,9 +640,15 @@ int main(int argc, char** argv) {
   // confirmed at once.
   SetMessageBoxAnswerer(
       [](const std::string&, const std::string&, unsigned) { return static_cast<int>(kAnswerOk); });
-
-  ReportDrawings(repetitions ? repetitions * 10 : 200, onX, only);
-  if (only.empty()) ReportVisits();
+  {
+    Hand hand;
+    if (onX && !hand.input.OnX()) {
+      std::fprintf(stderr, "no XTEST connection to the X server\n");
+      return 1;
+    }
+    ReportDrawings(hand, repetitions ? repetitions * 10 : 200, onX, only);
+    if (only.empty()) ReportVisits(hand);
+  }
 
   SetMessageBoxAnswerer(nullptr);
   CloseNumberedWindow(BackdropWindow);

@@ -9,6 +9,7 @@
 #include "content/embedded.h"
 #include "screen_fixture.h"
 #include "shell/screens.h"
+#include "species_gear/species_pictures.h"
 
 namespace {
 
@@ -193,6 +194,28 @@ TEST_F(SpeciesQuizTest, OnlyTheFirstWaitEndsOnAnyEvent) {
         EXPECT_EQ(FirstPass, 1);
         EXPECT_EQ(SelectedEntry(kNameList), 0);
         EXPECT_EQ(ListEntries(kNameList).size(), 45u);
+        ClickGadget(ScreenWindow, LeaveButton);
+      }});
+}
+
+// A pick keeps the picture shown; a new visit shows its species' own picture
+// even where the last visit ended on the same species and another screen has
+// put another picture into image 3 since.
+TEST_F(SpeciesQuizTest, AVisitShowsItsOwnPictureAfterAnotherScreensPicture) {
+  SetRandomSource(Answers({20}));
+  Run(SpeciesQuiz, {[] {
+                      ExpectSpecies(20);
+                      PickEntry(kNameList, 19);
+                    },
+                    [] {
+                      ExpectSpecies(20);
+                      ClickGadget(ScreenWindow, LeaveButton);
+                    }});
+  // As the gallery does when it shows species 5.
+  PictureRequest = 5;
+  LoadSpeciesPicture();
+  Run(SpeciesQuiz, {[] {
+        ExpectSpecies(20);
         ClickGadget(ScreenWindow, LeaveButton);
       }});
 }
