@@ -46,9 +46,6 @@ QImage GadgetPicture(int window, int id);
 bool GadgetTextFits(int window, int id);
 // A left click on the gadget through Qt's input simulation.
 void ClickGadget(int window, int id);
-// Queues a gadget event of gadget `id` in `window` without simulating input,
-// for measuring a screen's own work.
-void PostGadgetEvent(int window, int id);
 // Drops every event that is queued and not yet taken by a wait, so that a
 // test meets the next wait with nothing pending.
 void DiscardPendingEvents();

@@ -58,8 +58,6 @@ void ClickGadget(int window, int id) {
   }
 }
 
-void PostGadgetEvent(int window, int id) { Queue(GadgetEvent, window, id); }
-
 void DiscardPendingEvents() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   DropQueuedEvents();
