@@ -113,6 +113,7 @@ e2e_init() {
 # program uses it only where DBUS_SESSION_BUS_ADDRESS says so.
 e2e_session_bus() {
   local socket="$E2E_TMP/session-bus"
+  command -v dbus-daemon >/dev/null || e2e_fail "dbus-daemon is missing"
   dbus-daemon --session --nofork --nopidfile --address="unix:path=$socket" \
     >"$E2E_TMP/session-bus.log" 2>&1 &
   E2E_BUS_PID=$!
