@@ -208,7 +208,8 @@ enum MessageAnswer : int { kAnswerOk = 1, kAnswerYes = 6, kAnswerNo = 7 };
 // No as their default button.
 int ShowMessageBox(const std::string& title, const std::string& text,
                    unsigned flags);
-// Sleeps without handling any event; what was created before is on screen.
+// Pauses without answering any of the candidate's input; what was created
+// before is on screen and stays drawn for the whole pause.
 void PauseMilliseconds(int milliseconds);
 // Opens an http or https address in the default browser without waiting.
 // Any other address is refused.

@@ -18,7 +18,6 @@
 #include <chrono>
 #include <functional>
 #include <random>
-#include <thread>
 
 #include "platform/internal.h"
 #include "platform/platform.h"
@@ -266,8 +265,8 @@ int ShowMessageBox(const std::string& title, const std::string& text, unsigned f
 }
 
 void PauseMilliseconds(int milliseconds) {
-  // What the program showed just before must be on the screen while it
-  // sleeps: wait until each window is mapped, then paint it now.
+  // What the program showed just before must be on the screen when the
+  // pause begins: wait until each window is mapped, then paint it now.
   for (QWidget* window : OpenWindowWidgets()) {
     QWindow* handle = window->windowHandle();
     HandleWindowEventsUntil([handle] { return handle == nullptr || handle->isExposed(); }, 1500);
@@ -276,9 +275,17 @@ void PauseMilliseconds(int milliseconds) {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   if (gPauseHandler) {
     gPauseHandler(milliseconds);
-  } else if (milliseconds > 0) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    return;
   }
+  // The pause answers none of the candidate's input: clicks, keys and close
+  // requests stay queued until the program next waits for events, and by
+  // then the windows they were meant for are closed or blocked by a message
+  // box. The window system's own events are handled for the whole pause,
+  // though: a window manager may unmap and reparent a window just after its
+  // first mapping, which loses the paint above, and only answering the
+  // expose that follows brings the picture back. The wait sleeps between
+  // those events.
+  HandleWindowEventsUntil([] { return false; }, milliseconds);
 }
 
 void OpenWithShell(const std::string& address) {

@@ -22,7 +22,8 @@ void SetWaitHook(std::function<void()> hook);
 void SetMessageBoxAnswerer(
     std::function<int(const std::string&, const std::string&, unsigned)> answerer);
 
-// Replaces the sleep of PauseMilliseconds.
+// Replaces the wait of PauseMilliseconds; the painting before it still
+// happens.
 void SetPauseHandler(std::function<void(int)> pause);
 
 // Replaces the random source of RandomUpTo; it gets the maximum and returns a

@@ -9,6 +9,7 @@ packages=(build-essential cmake python3 qt6-base-dev libopenal-dev libjpeg62-tur
 if [ "${1:-}" = test ]; then
   packages+=(libgtest-dev libxtst-dev xvfb xdotool openbox wmctrl x11-apps
              x11-utils imagemagick sox desktop-file-utils appstream
+             dbus-daemon  # a session bus of its own for an end-to-end run
              clang libclang-rt-14-dev llvm)  # the checked build: sanitizers, libFuzzer, symbolizer
 fi
 missing=()

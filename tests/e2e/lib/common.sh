@@ -16,6 +16,7 @@ E2E_PROGRAM_PID=""
 E2E_PROGRAM_RC=""
 E2E_XVFB_PID=""
 E2E_WM_PID=""
+E2E_BUS_PID=""
 E2E_TMP=""
 E2E_SHOTS=""
 E2E_NAME="$(basename "${0%.sh}")"
@@ -52,10 +53,10 @@ e2e_cleanup() {
   local rc=$?
   trap - EXIT INT TERM
   local pid
-  for pid in "$E2E_PROGRAM_PID" "$E2E_WM_PID" "$E2E_XVFB_PID"; do
+  for pid in "$E2E_PROGRAM_PID" "$E2E_BUS_PID" "$E2E_WM_PID" "$E2E_XVFB_PID"; do
     [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
   done
-  for pid in "$E2E_PROGRAM_PID" "$E2E_WM_PID" "$E2E_XVFB_PID"; do
+  for pid in "$E2E_PROGRAM_PID" "$E2E_BUS_PID" "$E2E_WM_PID" "$E2E_XVFB_PID"; do
     [[ -n "$pid" ]] && wait "$pid" 2>/dev/null
   done
   if [[ -n "$E2E_TMP" && -d "$E2E_TMP" ]]; then
@@ -105,6 +106,19 @@ e2e_init() {
   E2E_WM_PID=$!
   e2e_wait_for 20 "openbox" wmctrl -m
   e2e_log "display $DISPLAY ($screen) with openbox ready"
+}
+
+# e2e_session_bus: starts a session bus of the run's own, as dbus-run-session
+# does, and sets E2E_BUS_ADDRESS to its address; it ends with the run. The
+# program uses it only where DBUS_SESSION_BUS_ADDRESS says so.
+e2e_session_bus() {
+  local socket="$E2E_TMP/session-bus"
+  command -v dbus-daemon >/dev/null || e2e_fail "dbus-daemon is missing"
+  dbus-daemon --session --nofork --nopidfile --address="unix:path=$socket" \
+    >"$E2E_TMP/session-bus.log" 2>&1 &
+  E2E_BUS_PID=$!
+  E2E_BUS_ADDRESS="unix:path=$socket"
+  e2e_wait_for 10 "the session bus" test -S "$socket"
 }
 
 # e2e_wait_for SECONDS WHAT COMMAND...: repeats COMMAND until it succeeds;
