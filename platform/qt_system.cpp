@@ -167,7 +167,7 @@ class MessageDialog : public QDialog {
     if (text_->height() > tallest) {
       // The scroll bar takes its width from the text's.
       const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-      ShowBroken(lines, std::max(200 - scrollBar, widest - scrollBar));
+      ShowBroken(lines, widest - scrollBar);
       scroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
       scroller_->setFixedSize(text_->width() + scrollBar, tallest);
       layout()->activate();
